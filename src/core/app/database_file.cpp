@@ -1,0 +1,69 @@
+#include "database_file.h"
+
+#include "files.h"
+#include "model/tree_stream.h"
+
+namespace listrel {
+
+namespace {
+
+std::unique_ptr<PItem> emptyTree()
+{
+    auto root = std::make_unique<PItem>();
+    root->Level = 0;
+    return root;
+}
+
+} // namespace
+
+Database Database::empty()
+{
+    return {emptyTree(), emptyTree(), emptyTree(), emptyTree(), emptyTree(), emptyTree()};
+}
+
+WrongVersionError::WrongVersionError(int32_t version)
+    : std::runtime_error("wrong file version " + std::to_string(version))
+    , version_(version)
+{
+}
+
+Database readDatabase(std::string_view bytes)
+{
+    ByteReader in(bytes);
+    const int32_t version = in.i32();
+    if (version != FileVersion)
+        throw WrongVersionError(version);
+    // Ingredients refer to products by the numbers of the grocery tree just read.
+    ProductTable products;
+    Database db;
+    db.GroceryTree = readTree(in, TreeShape::Grocery, {.buildProductTable = &products});
+    db.RecipeTree = readTree(in, TreeShape::Recipes, {.linkIngredients = &products});
+    db.EventTree = readTree(in, TreeShape::Events);
+    db.UnitList = readTree(in, TreeShape::PickList);
+    db.MannerList = readTree(in, TreeShape::PickList);
+    db.MealList = readTree(in, TreeShape::PickList);
+    return db;
+}
+
+std::string writeDatabase(Database& db)
+{
+    ByteWriter out;
+    out.i32(FileVersion);
+    // The grocery tree goes first: it numbers the products the ingredients refer to.
+    for (PItem* root : {db.GroceryTree.get(), db.RecipeTree.get(), db.EventTree.get(), db.UnitList.get(),
+                        db.MannerList.get(), db.MealList.get()})
+        writeTree(out, root, false, false);
+    return out.take();
+}
+
+Database loadDatabaseFile(const QString& path)
+{
+    return readDatabase(readWholeFile(path));
+}
+
+void saveDatabaseFile(const QString& path, Database& database)
+{
+    writeFileAtomically(path, writeDatabase(database));
+}
+
+} // namespace listrel

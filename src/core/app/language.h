@@ -1,0 +1,53 @@
+#pragma once
+
+#include "model/hash_map.h"
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+// language.lng: the texts of every language of the program, by key. A key is
+// the seven decimal digits of a language's offset plus a message id.
+
+namespace listrel {
+
+// The first line does not carry the version 2002 in its characters 9 to 12.
+class LanguageVersionError : public std::runtime_error {
+public:
+    LanguageVersionError();
+};
+
+inline constexpr size_t MaxLanguages = 10;
+inline constexpr int32_t DefaultLanguageOffset = 1000000;
+
+class LanguageTexts {
+public:
+    LanguageTexts();
+
+    // Reads the file's lines (CR LF or LF). Raises LanguageVersionError. A
+    // duplicate key stops the reading at its line: the texts read so far stay
+    // and the error message is returned for the caller to show.
+    std::optional<std::string> load(std::string_view fileBytes);
+
+    // The text stored under offset + id, if any.
+    const std::string* find(int32_t offset, int32_t id) const;
+
+    // Language names in file order (at most ten).
+    const std::array<std::string, MaxLanguages>& names() const { return names_; }
+    // The offset of a named language, when its offset text is a number.
+    std::optional<int32_t> offsetOf(std::string_view name) const;
+
+private:
+    void add(std::string_view key, std::string_view text);
+
+    THashMap messages_{2000};
+    std::deque<PString> values_; // owns the map's values
+    std::array<std::string, MaxLanguages> names_;
+    size_t nameCount_ = 0;
+};
+
+} // namespace listrel

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "database_file.h"
+#include "language.h"
+#include "prompter.h"
+
+#include <cstdint>
+#include <string>
+
+// The application state: one object for the whole run, holding the trees and
+// every program-wide value.
+
+namespace listrel {
+
+class PProperties {
+public:
+    // The directory of the program file, with a trailing separator; the
+    // database and the language file live there.
+    std::string ProgramDir;
+    std::string ProductName = "Tolma Listrel";
+    // Set when a database load starts; cleared when the stored database
+    // must not be overwritten (a wrong version or damaged content).
+    bool SaveDatabaseOnExit = false;
+
+    LanguageTexts Language;
+    int32_t LanguageOffset = DefaultLanguageOffset;
+
+    Database Trees = Database::empty();
+
+    // The text of message `id` in the current language. A missing text is
+    // reported through the prompter as "String not found: " and the id, and
+    // gives the empty text.
+    std::string getMsg(int32_t id) const;
+
+    // Where getMsg reports missing texts; none until the program sets it.
+    Prompter* prompter = nullptr;
+};
+
+} // namespace listrel

@@ -1,0 +1,23 @@
+#include "byte_stream.h"
+
+namespace listrel {
+
+std::string ByteReader::text()
+{
+    const int32_t length = i32();
+    if (length < 0 || static_cast<size_t>(length) > remaining())
+        throw StreamReadError("string length out of range");
+    std::string result(bytes_.substr(pos_, static_cast<size_t>(length)));
+    pos_ += static_cast<size_t>(length);
+    return result;
+}
+
+void ByteWriter::text(std::string_view v)
+{
+    if (v.size() > static_cast<size_t>(INT32_MAX))
+        throw std::length_error("text too long for the file format");
+    i32(static_cast<int32_t>(v.size()));
+    bytes_.append(v);
+}
+
+} // namespace listrel

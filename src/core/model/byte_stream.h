@@ -1,0 +1,86 @@
+#pragma once
+
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+// Little-endian byte streams over memory: the data files are read whole and
+// parsed from memory, and written into memory before one atomic file write.
+
+namespace listrel {
+
+// Raised when a stream ends early or holds what no writer produces.
+class StreamReadError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class ByteReader {
+public:
+    explicit ByteReader(std::string_view bytes) : bytes_(bytes) {}
+
+    size_t remaining() const { return bytes_.size() - pos_; }
+    size_t position() const { return pos_; }
+
+    uint8_t u8() { return take<uint8_t>(); }
+    uint16_t u16() { return take<uint16_t>(); }
+    int32_t i32() { return take<int32_t>(); }
+    uint32_t u32() { return take<uint32_t>(); }
+    int64_t i64() { return take<int64_t>(); }
+    uint64_t u64() { return take<uint64_t>(); }
+    float f32() { return take<float>(); }
+    double f64() { return take<double>(); }
+    bool flag() { return u8() != 0; }
+
+    // A 32-bit byte count and that many bytes.
+    std::string text();
+
+private:
+    template <class T>
+    T take()
+    {
+        static_assert(std::endian::native == std::endian::little, "little-endian host expected");
+        if (remaining() < sizeof(T))
+            throw StreamReadError("unexpected end of stream");
+        T value;
+        std::memcpy(&value, bytes_.data() + pos_, sizeof(T));
+        pos_ += sizeof(T);
+        return value;
+    }
+
+    std::string_view bytes_;
+    size_t pos_ = 0;
+};
+
+class ByteWriter {
+public:
+    void u8(uint8_t v) { put(v); }
+    void u16(uint16_t v) { put(v); }
+    void i32(int32_t v) { put(v); }
+    void u32(uint32_t v) { put(v); }
+    void i64(int64_t v) { put(v); }
+    void u64(uint64_t v) { put(v); }
+    void f32(float v) { put(v); }
+    void f64(double v) { put(v); }
+    void flag(bool v) { u8(v ? 1 : 0); }
+    void text(std::string_view v);
+
+    const std::string& bytes() const { return bytes_; }
+    std::string take() { return std::move(bytes_); }
+
+private:
+    template <class T>
+    void put(T value)
+    {
+        char raw[sizeof(T)];
+        std::memcpy(raw, &value, sizeof(T));
+        bytes_.append(raw, sizeof(T));
+    }
+
+    std::string bytes_;
+};
+
+} // namespace listrel

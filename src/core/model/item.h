@@ -1,0 +1,182 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// The item tree: every collection of the program (stores, categories and
+// products; recipe categories, recipes and ingredients; events; the three
+// pick lists) is a tree of nodes that carry their own links. A node owns its
+// children through the first-child / next-sibling chain.
+//
+// Texts hold Windows-1252 bytes exactly as the data files store them.
+
+namespace listrel {
+
+using Text = std::string;
+
+// Days since 30 December 1899, time of day as the fraction.
+using DateTime = double;
+
+// The kind of a node follows from its class; kind() tells it without a cast.
+enum class NodeKind { Item, Cat, Store, Category, Product, RecipeCat, Recipe, Ingredient, Unit, Event };
+
+class PItem {
+public:
+    PItem() = default;
+    PItem(const PItem&) = delete;
+    PItem& operator=(const PItem&) = delete;
+    // Destroys the whole subtree without recursion, so any depth is safe.
+    virtual ~PItem();
+    virtual NodeKind kind() const { return NodeKind::Item; }
+
+    PItem* Next = nullptr;
+    PItem* Prev = nullptr;
+    PItem* FirstChild = nullptr;
+    PItem* Parent = nullptr;
+    // Not stored: the last child, so appending does not walk the siblings.
+    PItem* LastChild = nullptr;
+    int32_t Level = -1;
+    bool Marked = false;
+};
+
+// Opaque link to the view element that shows a container; the view code keeps it current.
+using ViewLink = void*;
+
+// Common base of the two grocery containers.
+class PCat : public PItem {
+public:
+    static constexpr NodeKind Kind = NodeKind::Cat;
+    NodeKind kind() const override { return Kind; }
+    Text Caption;
+    ViewLink ViewNode = nullptr;
+};
+
+class PStore final : public PCat {
+public:
+    static constexpr NodeKind Kind = NodeKind::Store;
+    NodeKind kind() const override { return Kind; }
+};
+
+class PCategory final : public PCat {
+public:
+    static constexpr NodeKind Kind = NodeKind::Category;
+    NodeKind kind() const override { return Kind; }
+};
+
+// An amount is a float whole part plus a 16-bit fraction (denominator 0 = none);
+// both the fraction and the sum are rounded to single precision.
+float amountOf(float whole, uint16_t num, uint16_t den);
+
+class PProduct final : public PItem {
+public:
+    static constexpr NodeKind Kind = NodeKind::Product;
+    NodeKind kind() const override { return Kind; }
+    int32_t Number = 0;
+    int64_t Barcode = 0;
+    bool OnList = false;
+    bool Coupon = false;
+    DateTime CouponExpires = 0;
+    uint16_t Fat = 0;
+    uint16_t Carbo = 0;
+    uint16_t Proteines = 0;
+    uint16_t Energy = 0;
+    float Amount = 0;
+    uint16_t AmountNum = 0;
+    uint16_t AmountDen = 0;
+    float Price = 0;
+    Text Caption;
+    Text Comments;
+    Text PictureFile;
+    Text UnitName;
+
+    float amount() const { return amountOf(Amount, AmountNum, AmountDen); }
+};
+
+class PRecipeCat final : public PItem {
+public:
+    static constexpr NodeKind Kind = NodeKind::RecipeCat;
+    NodeKind kind() const override { return Kind; }
+    ViewLink ViewNode = nullptr;
+    Text Caption;
+};
+
+class PRecipe final : public PItem {
+public:
+    static constexpr NodeKind Kind = NodeKind::Recipe;
+    NodeKind kind() const override { return Kind; }
+    uint16_t Servings = 0;
+    uint16_t Fat = 0;
+    uint16_t Carbo = 0;
+    uint16_t Proteines = 0;
+    uint16_t Energy = 0;
+    // Reserved values and texts are carried unchanged through every stream.
+    uint32_t Reserved1 = 0;
+    DateTime PrepTime = 0;
+    uint64_t Reserved2 = 0;
+    ViewLink ViewNode = nullptr;
+    Text Caption;
+    Text PictureFile;
+    Text ReservedText1;
+    Text ReservedText2;
+    Text ReservedText3;
+    Text Instructions;
+};
+
+class PIngredient final : public PItem {
+public:
+    static constexpr NodeKind Kind = NodeKind::Ingredient;
+    NodeKind kind() const override { return Kind; }
+    float Amount = 0;
+    uint16_t AmountNum = 0;
+    uint16_t AmountDen = 0;
+    Text UnitName;
+    Text Manner;
+    Text CategoryNameText;
+    Text ProductNameText;
+    PProduct* Product = nullptr;
+    bool Checked = false;
+
+    float amount() const { return amountOf(Amount, AmountNum, AmountDen); }
+};
+
+// One entry of a pick list (units, manners, meals).
+class PUnit final : public PItem {
+public:
+    static constexpr NodeKind Kind = NodeKind::Unit;
+    NodeKind kind() const override { return Kind; }
+    Text Caption;
+};
+
+class PEvent final : public PItem {
+public:
+    static constexpr NodeKind Kind = NodeKind::Event;
+    NodeKind kind() const override { return Kind; }
+    Text Caption;
+    Text Meal;
+    DateTime When = 0;
+};
+
+// The node as T when it is of T's kind, else nullptr.
+template <class T>
+T* as(PItem* node)
+{
+    return node && node->kind() == T::Kind ? static_cast<T*>(node) : nullptr;
+}
+
+template <class T>
+const T* as(const PItem* node)
+{
+    return node && node->kind() == T::Kind ? static_cast<const T*>(node) : nullptr;
+}
+
+inline bool isContainer(const PItem* node)
+{
+    return node && (node->kind() == NodeKind::Store || node->kind() == NodeKind::Category);
+}
+
+inline PCat* asContainer(PItem* node)
+{
+    return isContainer(node) ? static_cast<PCat*>(node) : nullptr;
+}
+
+} // namespace listrel

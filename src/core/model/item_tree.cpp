@@ -1,0 +1,143 @@
+#include "item_tree.h"
+
+#include "text.h"
+
+namespace listrel {
+
+float amountOf(float whole, uint16_t num, uint16_t den)
+{
+    const float fraction = den == 0 ? 0.0f : static_cast<float>(static_cast<double>(num) / den);
+    return whole + fraction;
+}
+
+PItem::~PItem()
+{
+    // Post-order deletion along the links: a leaf is deleted, then the walk
+    // goes on with its next sibling or, after the last one, its parent, which
+    // has become a leaf. Every node deleted here is a leaf, so no destructor nests.
+    PItem* node = FirstChild;
+    while (node) {
+        if (node->FirstChild) {
+            node = node->FirstChild;
+            continue;
+        }
+        PItem* following = node->Next;
+        PItem* parent = node->Parent;
+        if (!following)
+            parent->FirstChild = nullptr;
+        delete node;
+        node = following ? following : (parent == this ? nullptr : parent);
+    }
+}
+
+ProductsInUse::ProductsInUse(const PItem* recipeRoot)
+{
+    walkForest(recipeRoot->FirstChild, [this](const PItem* node) {
+        if (const auto* ingredient = as<PIngredient>(node); ingredient && ingredient->Product)
+            used_.insert(ingredient->Product);
+    });
+}
+
+bool productInUse(const PItem* recipeRoot, const PProduct* product)
+{
+    bool found = false;
+    walkForest(recipeRoot->FirstChild, [&](const PItem* node) {
+        if (const auto* ingredient = as<PIngredient>(node); ingredient && ingredient->Product == product)
+            found = true;
+        return !found;
+    });
+    return found;
+}
+
+bool removeNode(PItem* node, const ProductsInUse& inUse)
+{
+    if (const auto* product = as<PProduct>(node); product && inUse.contains(product))
+        return false;
+    PItem* parent = node->Parent;
+    if (!parent)
+        return false;
+    if (node->Prev)
+        node->Prev->Next = node->Next;
+    else
+        parent->FirstChild = node->Next;
+    if (node->Next)
+        node->Next->Prev = node->Prev;
+    else
+        parent->LastChild = node->Prev;
+    delete node;
+    return true;
+}
+
+bool removeSubtree(PItem* top, const ProductsInUse& inUse)
+{
+    PItem* node = top;
+    bool childrenDone = false;
+    for (;;) {
+        if (!childrenDone && node->FirstChild) {
+            node = node->FirstChild;
+            continue;
+        }
+        // Every child of `node` has been handled; it still has children only
+        // where one of them was kept.
+        PItem* following = node == top ? nullptr : node->Next;
+        PItem* parent = node->Parent;
+        const bool removed = !node->FirstChild && removeNode(node, inUse);
+        if (node == top)
+            return removed;
+        childrenDone = following == nullptr;
+        node = following ? following : parent;
+    }
+}
+
+int64_t countNodes(const PItem* first, bool tickedOnly)
+{
+    int64_t count = 0;
+    walkForest(first, [&](const PItem* node) {
+        if (!tickedOnly || node->Marked)
+            ++count;
+    });
+    return count;
+}
+
+int64_t countListNodes(const PItem* first)
+{
+    int64_t count = 0;
+    walkForest(first, [&](const PItem* node) {
+        const auto* product = as<PProduct>(node);
+        if (!product || product->OnList)
+            ++count;
+    });
+    return count;
+}
+
+std::vector<PProduct*> findProducts(PItem* first, std::string_view findText,
+                                    std::string_view findComment)
+{
+    const bool byName = !isBlank(findText);
+    const bool byComment = !isBlank(findComment);
+    std::vector<PProduct*> hits;
+    walkForest(first, [&](PItem* node) {
+        auto* product = as<PProduct>(node);
+        if (product
+            && ((byName && containsUpper(product->Caption, findText))
+                || (byComment && containsUpper(product->Comments, findComment))))
+            hits.push_back(product);
+    });
+    return {hits.rbegin(), hits.rend()};
+}
+
+std::vector<PRecipe*> findRecipes(PItem* first, std::string_view findText,
+                                  std::string_view findComment)
+{
+    std::vector<PRecipe*> hits;
+    walkForest(first, [&](PItem* node) {
+        auto* recipe = as<PRecipe>(node);
+        if (recipe
+            && (containsUpper(recipe->Caption, findText)
+                || containsUpper(recipe->Instructions, findComment)))
+            hits.push_back(recipe);
+    });
+    return {hits.rbegin(), hits.rend()};
+}
+
+} // namespace listrel
