@@ -17,7 +17,8 @@
     X(LanguageFileMissing, 1055)  /* language.lng cannot be opened */                              \
     X(LanguageFileVersion, 1056)  /* language.lng has the wrong version */                         \
     X(WarningTitle, 1100)         /* title of warnings */                                          \
-    X(QuestionTitle, 1101)        /* title of Yes/No questions */
+    X(QuestionTitle, 1101)        /* title of Yes/No questions */                                  \
+    X(HelpCannotOpen, 1105)       /* the help pages cannot be shown; the path follows */
 
 namespace listrel::msg {
 

@@ -4,6 +4,8 @@
 #include "language.h"
 #include "prompter.h"
 
+#include <QString>
+
 #include <cstdint>
 #include <string>
 
@@ -16,7 +18,7 @@ class PProperties {
 public:
     // The directory of the program file, with a trailing separator; the
     // database and the language file live there.
-    std::string ProgramDir;
+    QString ProgramDir;
     std::string ProductName = "Tolma Listrel";
     // Set when a database load starts; cleared when the stored database
     // must not be overwritten (a wrong version or damaged content).

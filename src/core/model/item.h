@@ -134,6 +134,9 @@ public:
     Text CategoryNameText;
     Text ProductNameText;
     PProduct* Product = nullptr;
+    // The product number the ingredient's record carried when it was read;
+    // the writer writes the linked product's number instead.
+    int32_t ProductNumber = -1;
     bool Checked = false;
 
     float amount() const { return amountOf(Amount, AmountNum, AmountDen); }

@@ -95,7 +95,7 @@ std::unique_ptr<PItem> readRecord(ByteReader& in, const ReadTreeOptions& options
     }
     case RecordTag::Ingredient: {
         auto ing = std::make_unique<PIngredient>();
-        const int32_t number = in.i32();
+        const int32_t number = ing->ProductNumber = in.i32();
         ing->Amount = in.f32();
         ing->AmountNum = in.u16();
         ing->AmountDen = in.u16();
@@ -143,7 +143,7 @@ void writeRecord(ByteWriter& out, PItem* node, int32_t& productCounter, bool exc
         out.i32(p->Number);
         out.i64(p->Barcode);
         out.flag(p->Coupon);
-        out.u8(0); // the on-list flag belongs to list documents, never to a stream
+        out.u8(0); // always 0: a list document's reader puts its products on the list itself
         out.f64(p->CouponExpires);
         out.u16(p->Fat);
         out.u16(p->Carbo);

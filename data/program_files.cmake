@@ -1,0 +1,29 @@
+# The files the program reads from its own folder, placed next to the executables.
+
+set(LISTREL_PROGRAM_DIR ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
+
+# language.lng is kept as UTF-8 with LF line ends for editing; the program
+# reads Windows-1252 with CR LF.
+set(LISTREL_LANGUAGE_FILE ${LISTREL_PROGRAM_DIR}/language.lng)
+add_custom_command(
+    OUTPUT ${LISTREL_LANGUAGE_FILE}
+    COMMAND ${CMAKE_COMMAND} -DSOURCE=${CMAKE_CURRENT_SOURCE_DIR}/data/language.lng
+            -DTARGET=${LISTREL_LANGUAGE_FILE} -P ${CMAKE_CURRENT_SOURCE_DIR}/data/make_language_file.cmake
+    DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/data/language.lng ${CMAKE_CURRENT_SOURCE_DIR}/data/make_language_file.cmake
+    COMMENT "Writing language.lng"
+    VERBATIM)
+
+file(GLOB LISTREL_HELP_PAGES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/data/help/*)
+set(LISTREL_HELP_OUTPUTS)
+foreach(page ${LISTREL_HELP_PAGES})
+    get_filename_component(name ${page} NAME)
+    add_custom_command(
+        OUTPUT ${LISTREL_PROGRAM_DIR}/help/${name}
+        COMMAND ${CMAKE_COMMAND} -E copy ${page} ${LISTREL_PROGRAM_DIR}/help/${name}
+        DEPENDS ${page}
+        VERBATIM)
+    list(APPEND LISTREL_HELP_OUTPUTS ${LISTREL_PROGRAM_DIR}/help/${name})
+endforeach()
+
+add_custom_target(program_files ALL DEPENDS ${LISTREL_LANGUAGE_FILE} ${LISTREL_HELP_OUTPUTS})
+add_dependencies(listrel program_files starter_database)

@@ -1,0 +1,190 @@
+#include "catalogue_source.h"
+
+#include "app/text_codec.h"
+#include "model/item_tree.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace listrel::tool {
+
+namespace {
+
+// What is wrong with the line being parsed; the caller adds the line number.
+struct LineError {
+    std::string reason;
+};
+
+[[noreturn]] void fail(std::string reason)
+{
+    throw LineError{std::move(reason)};
+}
+
+std::string_view trimmed(std::string_view s)
+{
+    constexpr std::string_view Blanks = " \t\r";
+    const size_t first = s.find_first_not_of(Blanks);
+    if (first == std::string_view::npos)
+        return {};
+    return s.substr(first, s.find_last_not_of(Blanks) - first + 1);
+}
+
+std::vector<std::string_view> splitFields(std::string_view s)
+{
+    std::vector<std::string_view> fields;
+    for (size_t start = 0;;) {
+        const size_t bar = s.find('|', start);
+        fields.push_back(trimmed(s.substr(start, bar - start)));
+        if (bar == std::string_view::npos)
+            return fields;
+        start = bar + 1;
+    }
+}
+
+// A name that must be given, as the Windows-1252 bytes the data files store.
+Text requiredText(std::string_view utf8, std::string_view what)
+{
+    if (utf8.empty())
+        fail(std::string(what) + " missing");
+    bool lossless = false;
+    Text bytes = toCp1252(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())), &lossless);
+    if (!lossless)
+        fail(std::string(what) + " \"" + std::string(utf8) + "\" has a character Windows-1252 cannot hold");
+    return bytes;
+}
+
+template <class Number>
+Number parseNumber(std::string_view text, std::string_view what)
+{
+    Number value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const bool parsedAll = error == std::errc() && end == text.data() + text.size();
+    if constexpr (std::is_floating_point_v<Number>) {
+        if (!parsedAll || !std::isfinite(value) || std::signbit(value))
+            fail(std::string(what) + " \"" + std::string(text) + "\" is not a number of 0 or more");
+    } else if (!parsedAll) {
+        fail(std::string(what) + " \"" + std::string(text) + "\" is not a whole number from 0 to "
+             + std::to_string(std::numeric_limits<Number>::max()));
+    }
+    return value;
+}
+
+struct Amount {
+    float whole = 0;
+    uint16_t num = 0;
+    uint16_t den = 0;
+};
+
+// "2", "0.5", "1/2" or "1 1/2".
+Amount parseAmount(std::string_view text)
+{
+    if (text.find('/') == std::string_view::npos)
+        return {parseNumber<float>(text, "amount"), 0, 0};
+    Amount amount;
+    std::string_view fraction = text;
+    if (const size_t space = text.find_first_of(" \t"); space != std::string_view::npos) {
+        amount.whole = parseNumber<float>(text.substr(0, space), "amount");
+        fraction = trimmed(text.substr(space));
+    }
+    const size_t slash = fraction.find('/');
+    amount.num = parseNumber<uint16_t>(fraction.substr(0, slash), "numerator");
+    amount.den = parseNumber<uint16_t>(fraction.substr(slash + 1), "denominator");
+    if (amount.den == 0)
+        fail("denominator must not be 0");
+    return amount;
+}
+
+class CatalogueBuilder {
+public:
+    void addLine(std::string_view keyword, std::string_view argument)
+    {
+        if (keyword == "store") {
+            store_ = appendChild(db_.GroceryTree.get(), new PStore);
+            store_->Caption = requiredText(argument, "store name");
+            category_ = nullptr;
+        } else if (keyword == "category") {
+            if (!store_)
+                fail("category before the first store");
+            category_ = appendChild(store_, new PCategory);
+            category_->Caption = requiredText(argument, "category name");
+        } else if (keyword == "product") {
+            addProduct(argument);
+        } else if (keyword == "unit") {
+            addPickListEntry(db_.UnitList.get(), argument, "unit name");
+        } else if (keyword == "manner") {
+            addPickListEntry(db_.MannerList.get(), argument, "manner name");
+        } else if (keyword == "meal") {
+            addPickListEntry(db_.MealList.get(), argument, "meal name");
+        } else {
+            fail("unknown keyword \"" + std::string(keyword) + "\"");
+        }
+    }
+
+    Database take() { return std::move(db_); }
+
+private:
+    void addProduct(std::string_view argument)
+    {
+        if (!category_)
+            fail("product before the first category of its store");
+        const std::vector<std::string_view> fields = splitFields(argument);
+        if (fields.size() < 3 || fields.size() > 4)
+            fail("a product needs NAME | AMOUNT | UNIT and may have | PRICE");
+        auto* product = appendChild(category_, new PProduct);
+        product->Caption = requiredText(fields[0], "product name");
+        const Amount amount = parseAmount(fields[1]);
+        product->Amount = amount.whole;
+        product->AmountNum = amount.num;
+        product->AmountDen = amount.den;
+        product->UnitName = requiredText(fields[2], "unit");
+        if (fields.size() == 4)
+            product->Price = parseNumber<float>(fields[3], "price");
+    }
+
+    static void addPickListEntry(PItem* list, std::string_view argument, std::string_view what)
+    {
+        appendChild(list, new PUnit)->Caption = requiredText(argument, what);
+    }
+
+    Database db_ = Database::empty();
+    PStore* store_ = nullptr;
+    PCategory* category_ = nullptr;
+};
+
+} // namespace
+
+CatalogueError::CatalogueError(int line, const std::string& reason)
+    : std::runtime_error("line " + std::to_string(line) + ": " + reason)
+    , line_(line)
+{
+}
+
+Database parseCatalogue(std::string_view utf8)
+{
+    constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+    if (utf8.starts_with(ByteOrderMark))
+        utf8.remove_prefix(ByteOrderMark.size());
+
+    CatalogueBuilder builder;
+    int lineNumber = 0;
+    for (size_t start = 0; start <= utf8.size();) {
+        ++lineNumber;
+        const size_t end = std::min(utf8.find('\n', start), utf8.size());
+        const std::string_view line = trimmed(utf8.substr(start, end - start));
+        start = end + 1;
+        if (line.empty() || line.starts_with('#'))
+            continue;
+        const size_t space = std::min(line.find_first_of(" \t"), line.size());
+        try {
+            builder.addLine(line.substr(0, space), trimmed(line.substr(space)));
+        } catch (const LineError& error) {
+            throw CatalogueError(lineNumber, error.reason);
+        }
+    }
+    return builder.take();
+}
+
+} // namespace listrel::tool

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "app/database_file.h"
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+// The readable catalogue that a database can be built from: UTF-8 text, one
+// entry a line, blank lines and lines starting with '#' ignored.
+//
+//   store NAME                              a store
+//   category NAME                           a category of the last store
+//   product NAME | AMOUNT | UNIT [| PRICE]  a product of the last category
+//   unit NAME / manner NAME / meal NAME     an entry of a pick list
+//
+// AMOUNT is a decimal number ("0.5"), a fraction ("1/2") or both ("1 1/2").
+// Texts must fit the Windows-1252 code page the data files use.
+
+namespace listrel::tool {
+
+class CatalogueError : public std::runtime_error {
+public:
+    CatalogueError(int line, const std::string& reason);
+    int line() const { return line_; }
+
+private:
+    int line_;
+};
+
+// Raises CatalogueError for the first malformed line.
+Database parseCatalogue(std::string_view utf8);
+
+} // namespace listrel::tool

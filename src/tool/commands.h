@@ -1,0 +1,42 @@
+#pragma once
+
+#include "document.h"
+
+#include <optional>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+// The tool's commands. Each raises CommandError, or an error of the core
+// such as FileWriteError, with a message that names the file concerned.
+
+namespace listrel::tool {
+
+class CommandError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The command line asks for something the tool does not do.
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct CommandArguments {
+    std::vector<std::string> files;
+    // Set by --as; otherwise the file's extension decides.
+    std::optional<DocumentKind> kind;
+};
+
+// Prints the file as JSON.
+void dumpCommand(const CommandArguments& args, std::ostream& out);
+// Prints the file's version and the node count of each tree.
+void checkCommand(const CommandArguments& args, std::ostream& out);
+// Reads a database and writes it again.
+void copyCommand(const CommandArguments& args, std::ostream& out);
+// Builds a database from a catalogue source.
+void makeDatabaseCommand(const CommandArguments& args, std::ostream& out);
+
+} // namespace listrel::tool

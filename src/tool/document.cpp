@@ -1,0 +1,89 @@
+#include "document.h"
+
+#include "app/database_file.h"
+#include "model/byte_stream.h"
+#include "model/tree_stream.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
+namespace listrel::tool {
+
+namespace {
+
+bool equalsIgnoringCase(std::string_view a, std::string_view b)
+{
+    return std::ranges::equal(a, b, [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
+// A list document and an exchange file are the version and one tree stream.
+std::unique_ptr<PItem> readSingleTree(std::string_view bytes, TreeShape shape)
+{
+    ByteReader in(bytes);
+    if (const int32_t version = in.i32(); version != FileVersion)
+        throw WrongVersionError(version);
+    return readTree(in, shape);
+}
+
+Document oneTree(std::string name, std::unique_ptr<PItem> root)
+{
+    Document trees;
+    trees.push_back({std::move(name), std::move(root)});
+    return trees;
+}
+
+Document namedTrees(Database db)
+{
+    Document trees;
+    trees.push_back({"GroceryTree", std::move(db.GroceryTree)});
+    trees.push_back({"RecipeTree", std::move(db.RecipeTree)});
+    trees.push_back({"EventTree", std::move(db.EventTree)});
+    trees.push_back({"UnitList", std::move(db.UnitList)});
+    trees.push_back({"MannerList", std::move(db.MannerList)});
+    trees.push_back({"MealList", std::move(db.MealList)});
+    return trees;
+}
+
+} // namespace
+
+std::optional<DocumentKind> documentKindNamed(std::string_view name)
+{
+    if (name == "database")
+        return DocumentKind::Database;
+    if (name == "list")
+        return DocumentKind::GroceryList;
+    if (name == "recipes")
+        return DocumentKind::RecipeExchange;
+    return std::nullopt;
+}
+
+std::optional<DocumentKind> documentKindOfPath(std::string_view path)
+{
+    const std::string extension = std::filesystem::path(path).extension().string();
+    if (equalsIgnoringCase(extension, ".dat"))
+        return DocumentKind::Database;
+    if (equalsIgnoringCase(extension, ".glx"))
+        return DocumentKind::GroceryList;
+    if (equalsIgnoringCase(extension, ".rdat"))
+        return DocumentKind::RecipeExchange;
+    return std::nullopt;
+}
+
+Document readDocument(std::string_view bytes, DocumentKind kind)
+{
+    switch (kind) {
+    case DocumentKind::Database:
+        return namedTrees(readDatabase(bytes));
+    case DocumentKind::GroceryList:
+        return oneTree("GroceryTree", readSingleTree(bytes, TreeShape::Grocery));
+    case DocumentKind::RecipeExchange:
+        // Exchange files name their products instead of linking them.
+        return oneTree("RecipeTree", readSingleTree(bytes, TreeShape::Recipes));
+    }
+    return {};
+}
+
+} // namespace listrel::tool

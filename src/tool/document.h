@@ -1,0 +1,34 @@
+#pragma once
+
+#include "model/item.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The three kinds of data files the program writes, read into named trees:
+// the database, a grocery list document and a recipe exchange file.
+
+namespace listrel::tool {
+
+enum class DocumentKind { Database, GroceryList, RecipeExchange };
+
+// "database", "list" or "recipes", as the user names a kind on the command line.
+std::optional<DocumentKind> documentKindNamed(std::string_view name);
+// By the file name's extension: .dat, .glx or .rdat, in any letter case.
+std::optional<DocumentKind> documentKindOfPath(std::string_view path);
+
+struct NamedTree {
+    std::string name;
+    std::unique_ptr<PItem> root;
+};
+
+// The trees of a file in file order.
+using Document = std::vector<NamedTree>;
+
+// Raises WrongVersionError or StreamReadError like the program's own readers.
+Document readDocument(std::string_view bytes, DocumentKind kind);
+
+} // namespace listrel::tool

@@ -1,0 +1,12 @@
+#include "tool.h"
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+int main(int argc, char* argv[])
+{
+    std::ios::sync_with_stdio(false);
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    return listrel::tool::runTool(args, std::cout, std::cerr);
+}

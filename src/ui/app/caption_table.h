@@ -1,0 +1,30 @@
+#pragma once
+
+#include "app/properties.h"
+
+#include <QList>
+
+#include <cstdint>
+#include <span>
+
+class QWidget;
+
+namespace listrel::ui {
+
+// One caption of a window taken from the language file: the window's own
+// title (no component), a menu, action, page, button or label, or one
+// column header of a list view.
+struct CaptionRow {
+    int32_t id;
+    const char* window;
+    const char* component = nullptr;
+    int column = -1;
+};
+
+std::span<const CaptionRow> captionRows();
+
+// Sets every caption of the given windows from the current language.
+// Rows whose window or component does not exist are skipped.
+void applyCaptions(const PProperties& props, const QList<QWidget*>& windows);
+
+} // namespace listrel::ui

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "app/properties.h"
+#include "app/prompter.h"
+
+namespace listrel::ui {
+
+// Answers the core's notices with message boxes.
+class MessageBoxPrompter : public Prompter {
+public:
+    explicit MessageBoxPrompter(const PProperties& props) : props_(props) {}
+    void information(std::string_view text) override;
+
+private:
+    const PProperties& props_;
+};
+
+} // namespace listrel::ui

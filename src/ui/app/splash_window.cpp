@@ -1,0 +1,105 @@
+#include "splash_window.h"
+
+#include "app/message_ids.h"
+#include "app/settings_file.h"
+#include "app/startup.h"
+#include "app/text_codec.h"
+#include "main_window.h"
+#include "platform/message_box.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QScreen>
+#include <QVBoxLayout>
+
+// The picture lives in the resources of the ui library, which a static
+// link would otherwise leave out.
+static void initResources()
+{
+    Q_INIT_RESOURCE(resources);
+}
+
+namespace listrel::ui {
+
+namespace {
+constexpr int SplashWidth = 433;
+constexpr int SplashHeight = 293;
+constexpr int SplashMilliseconds = 1800;
+} // namespace
+
+TfrmBild::TfrmBild(PProperties& props, QWidget* parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+    , props_(props)
+{
+    setObjectName(QStringLiteral("TfrmBild"));
+    setWindowTitle(QStringLiteral("Tolma Culinor"));
+    setFixedSize(SplashWidth, SplashHeight);
+    initResources();
+    auto* picture = new QLabel(this);
+    picture->setObjectName(QStringLiteral("imgSplash"));
+    picture->setPixmap(QPixmap(QStringLiteral(":/splash.jpg")));
+    picture->setScaledContents(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(picture);
+
+    tmrSplash_.setSingleShot(true);
+    tmrSplash_.setInterval(SplashMilliseconds);
+    connect(&tmrSplash_, &QTimer::timeout, this, &TfrmBild::tmrSplashTimer);
+}
+
+bool TfrmBild::FormCreate(const QString& programDir)
+{
+    props_.ProgramDir = QDir(programDir).absolutePath() + QLatin1Char('/');
+    props_.LanguageOffset = readLanguageOffset(*openSettings());
+    props_.ProductName = "Tolma Listrel";
+
+    const LanguageLoad load = loadLanguageFile(props_);
+    switch (load.status) {
+    case LanguageLoad::Status::Missing:
+        warn(0, msg::LanguageFileMissing, props_.ProgramDir + QStringLiteral("language.lng"));
+        return false;
+    case LanguageLoad::Status::WrongVersion:
+        warn(msg::WarningTitle, msg::LanguageFileVersion);
+        return false;
+    case LanguageLoad::Status::Loaded:
+        break;
+    }
+    if (load.stoppedBecause)
+        MessageBox::show(this, MessageBox::Icon::Error, fromCp1252(props_.ProductName),
+                         fromCp1252(*load.stoppedBecause));
+    return true;
+}
+
+void TfrmBild::warn(int32_t titleId, int32_t textId, const QString& detail)
+{
+    // The texts are asked for even though the table may be empty: the user
+    // then sees which ids are missing before the warning itself.
+    const QString title = titleId ? fromCp1252(props_.getMsg(titleId)) : fromCp1252(props_.ProductName);
+    QString text = fromCp1252(props_.getMsg(textId));
+    if (!detail.isEmpty())
+        text += (text.isEmpty() ? QString() : QStringLiteral("\n")) + detail;
+    MessageBox::show(this, MessageBox::Icon::Warning, title.isEmpty() ? fromCp1252(props_.ProductName) : title, text);
+}
+
+void TfrmBild::start(TfrmMain& mainWindow)
+{
+    mainWindow_ = &mainWindow;
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    show();
+    tmrSplash_.start();
+}
+
+void TfrmBild::tmrSplashTimer()
+{
+    tmrSplash_.stop();
+    hide();
+    if (mainWindow_->FormShow())
+        mainWindow_->show();
+    else
+        QCoreApplication::quit();
+}
+
+} // namespace listrel::ui

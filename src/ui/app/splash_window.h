@@ -1,0 +1,36 @@
+#pragma once
+
+#include "app/properties.h"
+
+#include <QTimer>
+#include <QWidget>
+
+namespace listrel::ui {
+
+class TfrmMain;
+
+// The splash window: shown first, it makes the application state ready
+// (program directory, language) and after 1800 ms hands over to the main window.
+class TfrmBild : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TfrmBild(PProperties& props, QWidget* parent = nullptr);
+
+    // Reads the language setting and the language file. False when the
+    // program cannot go on; the user has been told why.
+    bool FormCreate(const QString& programDir);
+
+    // Shows the splash; when its time is up the main window takes over.
+    void start(TfrmMain& mainWindow);
+
+private:
+    void tmrSplashTimer();
+    void warn(int32_t titleId, int32_t textId, const QString& detail = {});
+
+    PProperties& props_;
+    QTimer tmrSplash_;
+    TfrmMain* mainWindow_ = nullptr;
+};
+
+} // namespace listrel::ui

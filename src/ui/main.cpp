@@ -1,0 +1,25 @@
+#include "app/main_window.h"
+#include "app/message_box_prompter.h"
+#include "app/splash_window.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Listrel"));
+    QApplication::setOrganizationName(QStringLiteral("Brenvik"));
+
+    listrel::PProperties props;
+    listrel::ui::MessageBoxPrompter prompter(props);
+    props.prompter = &prompter;
+
+    listrel::ui::TfrmBild splash(props);
+    if (!splash.FormCreate(QCoreApplication::applicationDirPath()))
+        return 1;
+    listrel::ui::TfrmMain mainWindow(props);
+    splash.start(mainWindow);
+    const int status = QApplication::exec();
+    mainWindow.FormDestroy();
+    return status;
+}

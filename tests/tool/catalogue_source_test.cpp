@@ -1,0 +1,151 @@
+#include "catalogue_source.h"
+
+#include "model/item_tree.h"
+
+#include <gtest/gtest.h>
+
+namespace listrel::tool {
+namespace {
+
+std::vector<std::string> captions(const PItem* parent)
+{
+    std::vector<std::string> result;
+    for (const PItem* child = parent->FirstChild; child; child = child->Next) {
+        if (const auto* cat = dynamic_cast<const PCat*>(child))
+            result.push_back(cat->Caption);
+        else if (const auto* product = as<PProduct>(child))
+            result.push_back(product->Caption);
+        else if (const auto* unit = as<PUnit>(child))
+            result.push_back(unit->Caption);
+    }
+    return result;
+}
+
+TEST(CatalogueSource, BuildsStoresCategoriesProductsAndPickLists)
+{
+    const Database db = parseCatalogue("\xEF\xBB\xBF# a comment\n"
+                                       "unit l\r\n"
+                                       "\n"
+                                       "  unit   g  \n"
+                                       "manner chopped\n"
+                                       "meal Breakfast\n"
+                                       "store Supermarket\n"
+                                       "category Dairy\n"
+                                       "product Milk | 1 | l | 0.99\n"
+                                       "product Butter|250|g\n"
+                                       "category Bread\n"
+                                       "store Farmers' Market\n"
+                                       "category Fruit\n"
+                                       "product Apples | 1 1/2 | kg | 2.49");
+    EXPECT_EQ(captions(db.UnitList.get()), (std::vector<std::string>{"l", "g"}));
+    EXPECT_EQ(captions(db.MannerList.get()), std::vector<std::string>{"chopped"});
+    EXPECT_EQ(captions(db.MealList.get()), std::vector<std::string>{"Breakfast"});
+    EXPECT_EQ(db.RecipeTree->FirstChild, nullptr);
+    EXPECT_EQ(db.EventTree->FirstChild, nullptr);
+
+    const PItem* supermarket = db.GroceryTree->FirstChild;
+    ASSERT_NE(as<PStore>(supermarket), nullptr);
+    EXPECT_EQ(captions(db.GroceryTree.get()), (std::vector<std::string>{"Supermarket", "Farmers' Market"}));
+    EXPECT_EQ(captions(supermarket), (std::vector<std::string>{"Dairy", "Bread"}));
+    EXPECT_EQ(captions(supermarket->FirstChild), (std::vector<std::string>{"Milk", "Butter"}));
+
+    const auto* milk = as<PProduct>(supermarket->FirstChild->FirstChild);
+    EXPECT_EQ(milk->amount(), 1.0f);
+    EXPECT_EQ(milk->UnitName, "l");
+    EXPECT_EQ(milk->Price, 0.99f);
+    const auto* butter = as<PProduct>(milk->Next);
+    EXPECT_EQ(butter->amount(), 250.0f);
+    EXPECT_EQ(butter->Price, 0.0f) << "the price may be left out";
+    const auto* apples = as<PProduct>(supermarket->Next->FirstChild->FirstChild);
+    EXPECT_EQ(apples->UnitName, "kg");
+    EXPECT_EQ(apples->amount(), 1.5f);
+}
+
+TEST(CatalogueSource, AmountsAreDecimalsFractionsOrBoth)
+{
+    struct Case {
+        const char* amount;
+        float whole;
+        uint16_t num;
+        uint16_t den;
+    };
+    const Case cases[] = {
+        {"2", 2, 0, 0},
+        {"0.75", 0.75f, 0, 0},
+        {"1/3", 0, 1, 3},
+        {"1 1/2", 1, 1, 2},
+        {"2  3/4", 2, 3, 4},
+        {"0/65535", 0, 0, 65535},
+    };
+    for (const Case& c : cases) {
+        const Database db = parseCatalogue(std::string("store S\ncategory C\nproduct P | ") + c.amount + " | g");
+        const auto* product = as<PProduct>(db.GroceryTree->FirstChild->FirstChild->FirstChild);
+        ASSERT_NE(product, nullptr) << c.amount;
+        EXPECT_EQ(product->Amount, c.whole) << c.amount;
+        EXPECT_EQ(product->AmountNum, c.num) << c.amount;
+        EXPECT_EQ(product->AmountDen, c.den) << c.amount;
+    }
+}
+
+TEST(CatalogueSource, TextsBecomeWindows1252)
+{
+    const Database db = parseCatalogue("store Caf\xC3\xA9\ncategory \xE2\x82\xAC" "1 deals\nunit \xC2\xBD cup");
+    const auto* store = as<PStore>(db.GroceryTree->FirstChild);
+    EXPECT_EQ(store->Caption, "Caf\xE9");
+    EXPECT_EQ(as<PCategory>(store->FirstChild)->Caption, "\x80" "1 deals");
+    EXPECT_EQ(as<PUnit>(db.UnitList->FirstChild)->Caption, "\xBD cup");
+}
+
+TEST(CatalogueSource, MalformedLineIsRefusedWithItsNumber)
+{
+    const std::string goodStart = "# starter\nstore S\ncategory C\n\nproduct P | 1 | g\n";
+    const int goodLines = 5;
+    const std::pair<std::string, std::string> cases[] = {
+        {"shop S", "unknown keyword \"shop\""},
+        {"store", "store name missing"},
+        {"product Q | 1", "a product needs NAME | AMOUNT | UNIT"},
+        {"product Q | 1 | g | 2 | 3", "a product needs NAME | AMOUNT | UNIT"},
+        {" | 1 | g", "unknown keyword \"|\""},
+        {"product | 1 | g", "product name missing"},
+        {"product Q | one | g", "amount \"one\" is not a number of 0 or more"},
+        {"product Q | -1 | g", "amount \"-1\" is not a number"},
+        {"product Q | -0 | g", "amount \"-0\" is not a number"},
+        {"product Q | inf | g", "amount \"inf\" is not a number"},
+        {"product Q | 1/0 | g", "denominator must not be 0"},
+        {"product Q | 1/70000 | g", "denominator \"70000\" is not a whole number from 0 to 65535"},
+        {"product Q | 1 | ", "unit missing"},
+        {"product Q | 1 | g | free", "price \"free\" is not a number"},
+        {"unit \xE2\x86\x92", "unit name \"\xE2\x86\x92\" has a character Windows-1252 cannot hold"},
+        {"meal \xFF\xFE", "has a character Windows-1252 cannot hold"},
+    };
+    for (const auto& [line, reason] : cases) {
+        try {
+            parseCatalogue(goodStart + line + "\nstore T\n");
+            ADD_FAILURE() << "accepted: " << line;
+        } catch (const CatalogueError& e) {
+            EXPECT_EQ(e.line(), goodLines + 1) << line;
+            EXPECT_NE(std::string(e.what()).find(reason), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(CatalogueSource, EntriesNeedTheirContainer)
+{
+    const std::pair<std::string, int> cases[] = {
+        {"category C", 1},
+        {"product P | 1 | g", 1},
+        {"store S\nproduct P | 1 | g", 2},
+        {"store S\ncategory C\nstore T\nproduct P | 1 | g", 4},
+    };
+    for (const auto& [source, line] : cases) {
+        try {
+            parseCatalogue(source);
+            ADD_FAILURE() << "accepted: " << source;
+        } catch (const CatalogueError& e) {
+            EXPECT_EQ(e.line(), line) << source;
+        }
+    }
+}
+
+} // namespace
+} // namespace listrel::tool

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "tool.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <sstream>
+#include <string>
+#include <vector>
+
+// Runs listrel-tool's commands in-process and reads and writes the files they work on.
+
+namespace listrel::tool::test {
+
+struct ToolRun {
+    int exitCode;
+    std::string out;
+    std::string err;
+};
+
+inline ToolRun runToolWith(std::initializer_list<std::string> args)
+{
+    const std::vector<std::string> arguments(args);
+    std::ostringstream out;
+    std::ostringstream err;
+    const int exitCode = runTool(arguments, out, err);
+    return {exitCode, out.str(), err.str()};
+}
+
+inline std::string pathOf(const QString& path)
+{
+    return path.toStdString();
+}
+
+inline void writeBytes(const QString& path, const std::string& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes.data(), static_cast<qint64>(bytes.size())), static_cast<qint64>(bytes.size()));
+}
+
+inline std::string readBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
+}
+
+} // namespace listrel::tool::test

@@ -1,0 +1,206 @@
+#include "core/tree_builders.h"
+#include "program_fixture.h"
+
+#include "app/database_file.h"
+#include "app/files.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QSettings>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace listrel {
+namespace {
+
+using test::add;
+using test::addProduct;
+using ui::MessageBox;
+
+// Two stores, the first with two categories.
+void writeSampleDatabase(const QString& path)
+{
+    Database db = Database::empty();
+    auto* market = add<PStore>(db.GroceryTree.get(), "Market");
+    auto* dairy = add<PCategory>(market, "Dairy");
+    auto* milk = addProduct(dairy, "Milk");
+    milk->Amount = 1;
+    milk->AmountNum = 1;
+    milk->AmountDen = 2;
+    milk->Price = 0.99f;
+    addProduct(dairy, "Butter");
+    addProduct(dairy, "Cream");
+    addProduct(add<PCategory>(market, "Bakery"), "Bread");
+    add<PStore>(db.GroceryTree.get(), "Farm");
+    add<PRecipe>(add<PRecipeCat>(db.RecipeTree.get(), "Breakfast"), "Pancakes");
+    auto* event = add<PEvent>(db.EventTree.get(), "Pancakes");
+    event->Meal = "Breakfast";
+    event->When = 46000.5; // 9 December 2025, 12:00
+    saveDatabaseFile(path, db);
+}
+
+template <class T>
+T* child(test::ProgramFixture& program, const char* name)
+{
+    T* found = program.main->findChild<T*>(QLatin1String(name));
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+}
+
+QStringList texts(const QTreeWidget* view)
+{
+    QStringList result;
+    for (int i = 0; i < view->topLevelItemCount(); ++i)
+        result << view->topLevelItem(i)->text(0);
+    return result;
+}
+
+TEST(MainWindow, ShowsTheLoadedTreesWithTheSecondNodeSelected)
+{
+    test::ProgramFixture program;
+    writeSampleDatabase(program.path("database.dat"));
+    ASSERT_TRUE(program.start());
+    EXPECT_TRUE(program.boxes.shown().isEmpty());
+    EXPECT_EQ(program.main->windowTitle(), "Tolma Listrel 2009");
+
+    auto* categories = child<QTreeWidget>(program, "lstKategorien");
+    EXPECT_EQ(texts(categories), (QStringList{"Market", "Farm"}));
+    EXPECT_EQ(categories->currentItem()->text(0), "Dairy");
+    auto* catalogue = child<QTreeWidget>(program, "lstBuch");
+    auto* basket = child<QTreeWidget>(program, "lstKorb");
+    EXPECT_EQ(texts(catalogue), (QStringList{"Milk", "Butter", "Cream"}));
+    EXPECT_TRUE(texts(basket).isEmpty()) << "the database does not keep the list";
+    const QTreeWidgetItem* milk = catalogue->topLevelItem(0);
+    EXPECT_EQ(milk->text(1), "1.50");
+    EXPECT_EQ(milk->text(3), "0.99");
+
+    // A product on the list stands in the basket.
+    as<PProduct>(program.props.Trees.GroceryTree->FirstChild->FirstChild->FirstChild->Next->Next)->OnList = true;
+    categories->setCurrentItem(categories->topLevelItem(0)->child(1));
+    EXPECT_EQ(texts(catalogue), QStringList{"Bread"});
+    categories->setCurrentItem(categories->topLevelItem(0)->child(0));
+    EXPECT_EQ(texts(catalogue), (QStringList{"Milk", "Butter"}));
+    EXPECT_EQ(texts(basket), QStringList{"Cream"});
+
+    auto* recipes = child<QTreeWidget>(program, "lstRecipes");
+    ASSERT_EQ(recipes->topLevelItemCount(), 1);
+    EXPECT_EQ(recipes->topLevelItem(0)->child(0)->text(0), "Pancakes");
+    auto* events = child<QTreeWidget>(program, "lstEvents");
+    ASSERT_EQ(events->topLevelItemCount(), 1);
+    EXPECT_EQ(events->topLevelItem(0)->text(1), "12:00");
+    EXPECT_EQ(events->topLevelItem(0)->text(2), "Breakfast");
+}
+
+TEST(MainWindow, PagesSwitchByPageBarAndShortcutsWithTheirToolBars)
+{
+    test::ProgramFixture program;
+    writeSampleDatabase(program.path("database.dat"));
+    ASSERT_TRUE(program.start());
+    program.main->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(program.main.get()));
+    auto* tab = child<QTabWidget>(program, "Tab");
+    EXPECT_FALSE(tab->tabBar()->isVisible());
+    EXPECT_EQ(tab->currentWidget()->objectName(), "tabGrocery");
+
+    QTest::keyClick(program.main.get(), Qt::Key_3, Qt::ControlModifier);
+    EXPECT_EQ(tab->currentWidget()->objectName(), "tabCalendar");
+    EXPECT_TRUE(child<QToolBar>(program, "tlbCalendar")->isVisible());
+    EXPECT_FALSE(child<QToolBar>(program, "tlbGrocery")->isVisible());
+    EXPECT_TRUE(child<QToolButton>(program, "btnPageCalendar")->isChecked());
+
+    QTest::mouseClick(child<QToolButton>(program, "btnPageRecipes"), Qt::LeftButton);
+    EXPECT_EQ(tab->currentWidget()->objectName(), "tabRecipes");
+    EXPECT_TRUE(child<QToolBar>(program, "tlbRecipes")->isVisible());
+
+    QTest::keyClick(program.main.get(), Qt::Key_1, Qt::ControlModifier);
+    EXPECT_EQ(tab->currentWidget()->objectName(), "tabGrocery");
+    EXPECT_TRUE(child<QToolBar>(program, "tlbGrocery")->isVisible());
+}
+
+TEST(MainWindow, LanguageMenuSwitchesEveryCaptionAndIsKeptAtShutdown)
+{
+    test::ProgramFixture program;
+    writeSampleDatabase(program.path("database.dat"));
+    ASSERT_TRUE(program.start());
+
+    auto* languages = child<QMenu>(program, "mnuLanguage");
+    const QList<QAction*> items = languages->actions();
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_EQ(items[0]->text(), "English");
+    EXPECT_TRUE(items[0]->isChecked());
+    EXPECT_EQ(items[1]->text(), "Deutsch");
+
+    items[1]->trigger();
+    EXPECT_TRUE(items[1]->isChecked());
+    EXPECT_FALSE(items[0]->isChecked());
+    EXPECT_EQ(program.props.LanguageOffset, 2000000);
+    EXPECT_EQ(child<QMenu>(program, "mnuFile")->title(), "&Datei");
+    EXPECT_EQ(child<QAction>(program, "mnuExit")->text(), "&Beenden");
+    EXPECT_EQ(child<QToolButton>(program, "btnPageRecipes")->text(), "Rezepte");
+    EXPECT_EQ(child<QTreeWidget>(program, "lstEvents")->headerItem()->text(3), "Ereignis");
+    EXPECT_EQ(child<QTreeWidget>(program, "lstKorb")->headerItem()->text(0), "Produkte");
+    EXPECT_EQ(child<QTreeWidget>(program, "lstBuch")->headerItem()->text(3), QLocale().currencySymbol());
+    EXPECT_TRUE(program.boxes.shown().isEmpty());
+
+    program.main->FormDestroy();
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, "Brenvik", "Listrel");
+    EXPECT_EQ(settings.value("language").toInt(), 2000000);
+    settings.setValue("language", 1000000);
+}
+
+TEST(MainWindow, ShutdownWritesTheDatabase)
+{
+    test::ProgramFixture program;
+    writeSampleDatabase(program.path("database.dat"));
+    ASSERT_TRUE(program.start());
+    auto* cream = as<PProduct>(program.props.Trees.GroceryTree->FirstChild->FirstChild->FirstChild->Next->Next);
+    ASSERT_NE(cream, nullptr);
+    cream->Caption = "Sour cream";
+    program.main->FormDestroy();
+    EXPECT_TRUE(program.boxes.shown().isEmpty());
+    EXPECT_NE(readWholeFile(program.path("database.dat")).find("Sour cream"), std::string::npos);
+}
+
+TEST(MainWindow, MissingDatabaseEndsTheProgramAndLeavesAnEmptyDatabase)
+{
+    test::ProgramFixture program;
+    EXPECT_FALSE(program.start());
+    ASSERT_EQ(program.boxes.shown().size(), 1);
+    const MessageBox::Shown& box = program.boxes.shown().front();
+    EXPECT_EQ(box.icon, MessageBox::Icon::Error);
+    EXPECT_EQ(box.text, "The database could not be opened: " + program.path("database.dat").toLower() + ".");
+
+    program.main->FormDestroy();
+    EXPECT_EQ(QFile(program.path("database.dat")).size(), 28);
+}
+
+TEST(MainWindow, UnreadableDatabaseEndsTheProgramAndIsLeftUntouched)
+{
+    const std::string wrongVersion = std::string("\x01\0\0\0", 4) + std::string(24, '\0');
+    const std::string cutShort = std::string("\xD2\x07\0\0\x02\0\0\0\x99\x04\0\0\0Mar", 16);
+    const struct {
+        std::string bytes;
+        QString message;
+    } cases[] = {
+        {wrongVersion, "This file cannot be opened: \n\nVersion: 1"},
+        {cutShort, "The database is damaged and cannot be read.\n\nThe program ends without changing the file. "
+                   "Restore database.dat from a backup, or move it away to start with an empty database."},
+    };
+    for (const auto& c : cases) {
+        test::ProgramFixture program;
+        writeFileAtomically(program.path("database.dat"), c.bytes);
+        EXPECT_FALSE(program.start());
+        ASSERT_EQ(program.boxes.shown().size(), 1);
+        EXPECT_EQ(program.boxes.shown().front().text, c.message);
+        program.main->FormDestroy();
+        EXPECT_EQ(readWholeFile(program.path("database.dat")), c.bytes);
+    }
+}
+
+} // namespace
+} // namespace listrel

@@ -1,0 +1,66 @@
+#include "program_fixture.h"
+
+#include "app/files.h"
+
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+namespace listrel {
+namespace {
+
+using ui::MessageBox;
+
+QStringList textsOf(const QList<MessageBox::Shown>& boxes)
+{
+    QStringList texts;
+    for (const MessageBox::Shown& box : boxes)
+        texts << box.text;
+    return texts;
+}
+
+TEST(Splash, IsTheProgramsOwnPictureAtItsSize)
+{
+    test::ProgramFixture program;
+    ASSERT_TRUE(program.create());
+    EXPECT_EQ(program.splash.size(), QSize(433, 293));
+    const auto* picture = program.splash.findChild<QLabel*>("imgSplash");
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->pixmap().size(), QSize(433, 293));
+    EXPECT_EQ(program.props.ProgramDir, program.folder.path() + "/");
+    EXPECT_EQ(program.props.getMsg(1046), "Note");
+}
+
+TEST(Splash, MissingLanguageFileTellsTheMissingIdsThenWarns)
+{
+    test::ProgramFixture program;
+    QFile::remove(program.path("language.lng"));
+    EXPECT_FALSE(program.create());
+    EXPECT_EQ(textsOf(program.boxes.shown()),
+              (QStringList{"String not found: 1055", program.path("language.lng")}));
+    EXPECT_EQ(program.boxes.shown().back().icon, MessageBox::Icon::Warning);
+}
+
+TEST(Splash, WrongLanguageVersionTellsBothMissingIdsThenWarns)
+{
+    test::ProgramFixture program;
+    QFile::remove(program.path("language.lng"));
+    writeFileAtomically(program.path("language.lng"), "Listrel 2001 language file\r\n1001056 never read\r\n");
+    EXPECT_FALSE(program.create());
+    EXPECT_EQ(textsOf(program.boxes.shown()),
+              (QStringList{"String not found: 1100", "String not found: 1056", ""}));
+}
+
+TEST(Splash, DuplicateKeyIsReportedAndTheTextsReadSoFarServe)
+{
+    test::ProgramFixture program;
+    QFile::remove(program.path("language.lng"));
+    writeFileAtomically(program.path("language.lng"),
+                        "Listrel 2002\r\n[English]1000000\r\n1001046 Note\r\n1001046 Again\r\n");
+    EXPECT_TRUE(program.create());
+    EXPECT_EQ(textsOf(program.boxes.shown()), QStringList{"Key \"1001046\" already exists."});
+    EXPECT_EQ(program.props.getMsg(1046), "Note");
+}
+
+} // namespace
+} // namespace listrel
