@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 #include "app/message_box_prompter.h"
 #include "app/splash_window.h"
+#include "platform/keychain_secret_store.h"
 
 #include <QApplication>
 
@@ -17,7 +18,8 @@ int main(int argc, char* argv[])
     listrel::ui::TfrmBild splash(props);
     if (!splash.FormCreate(QCoreApplication::applicationDirPath()))
         return 1;
-    listrel::ui::TfrmMain mainWindow(props);
+    listrel::ui::KeychainSecretStore keychain;
+    listrel::ui::TfrmMain mainWindow(props, keychain);
     splash.start(mainWindow);
     const int status = QApplication::exec();
     mainWindow.FormDestroy();

@@ -2,9 +2,14 @@
 #include "program_fixture.h"
 
 #include "app/database_file.h"
+#include "app/options_dialog.h"
 #include "app/files.h"
 
 #include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTimer>
 #include <QMenu>
 #include <QSettings>
 #include <QTabWidget>
@@ -200,6 +205,95 @@ TEST(MainWindow, UnreadableDatabaseEndsTheProgramAndIsLeftUntouched)
         program.main->FormDestroy();
         EXPECT_EQ(readWholeFile(program.path("database.dat")), c.bytes);
     }
+}
+
+} // namespace
+} // namespace listrel
+
+namespace listrel {
+namespace {
+
+TEST(MainWindowLayout, SwitchingViewsSharesTheRoomAndRemembersTheChoice)
+{
+    test::ProgramFixture program;
+    writeSampleDatabase(program.path("database.dat"));
+    ASSERT_TRUE(program.start());
+    program.main->setWindowState(Qt::WindowNoState);
+    program.main->resize(1000, 700);
+    program.main->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(program.main.get()));
+    QTest::qWait(20);
+
+    auto* catalogue = child<QTreeWidget>(program, "lstBuch");
+    auto* basket = child<QTreeWidget>(program, "lstKorb");
+    ASSERT_TRUE(program.props.settings.VerticalView);
+    EXPECT_EQ(catalogue->y(), basket->y()) << "side by side";
+
+    child<QAction>(program, "btnHorizontal")->trigger();
+    EXPECT_FALSE(program.props.settings.VerticalView);
+    EXPECT_EQ(catalogue->x(), basket->x()) << "one above the other";
+    EXPECT_LE(std::abs(catalogue->height() - basket->height()), 1);
+
+    child<QAction>(program, "btnVertical")->trigger();
+    EXPECT_LE(std::abs(catalogue->width() - basket->width()), 1);
+    const int width = catalogue->width();
+    child<QAction>(program, "btnVertical")->trigger();
+    EXPECT_EQ(catalogue->width(), width) << "already vertical: no size changes";
+
+    child<QAction>(program, "btnHorizontal")->trigger();
+    program.main->FormDestroy();
+    const auto file = openSettingsFile();
+    EXPECT_EQ(file->value("vertical_view").toInt(), 0);
+    EXPECT_EQ(file->value("WindowStyle/WindowState").toInt(), 0);
+    EXPECT_EQ(file->value("WindowStyle/Splitter2").toInt(), catalogue->height());
+}
+
+TEST(MainWindowLayout, StoredLayoutIsAppliedAtTheNextStart)
+{
+    {
+        const auto file = openSettingsFile();
+        file->clear();
+        file->setValue("WindowStyle/WindowState", 0);
+        file->setValue("WindowStyle/Width", 800);
+        file->setValue("WindowStyle/Height", 500);
+        file->setValue("WindowStyle/BColumn0", 210);
+        file->setValue("WindowStyle/EColumn2", -4);
+        file->setValue("vertical_view", 0);
+        file->setValue("datestr", "dd.mm.yy");
+    }
+    test::ProgramFixture program(test::ProgramFixture::KeepSettings);
+    writeSampleDatabase(program.path("database.dat"));
+    ASSERT_TRUE(program.start());
+    EXPECT_FALSE(program.main->isMaximized());
+    EXPECT_EQ(program.main->size(), QSize(800, 500));
+    EXPECT_EQ(child<QTreeWidget>(program, "lstBuch")->columnWidth(0), 210);
+    EXPECT_GT(child<QTreeWidget>(program, "lstEvents")->columnWidth(2), 0);
+    EXPECT_EQ(child<QSplitter>(program, "Splitter2")->orientation(), Qt::Vertical);
+    EXPECT_EQ(child<QTreeWidget>(program, "lstEvents")->topLevelItem(0)->text(0), "09.12.25");
+}
+
+TEST(MainWindowLayout, FirstStartIsMaximisedAndAPasswordThatCannotBeKeptIsToldOnce)
+{
+    test::ProgramFixture program;
+    program.keychain.available = false;
+    writeSampleDatabase(program.path("database.dat"));
+    ASSERT_TRUE(program.start());
+    EXPECT_TRUE(program.main->windowState() & Qt::WindowMaximized);
+
+    for (const char* password : {"first", "second"}) {
+        QTimer::singleShot(0, program.main.get(), [&] {
+            auto* dialog = &program.main->options();
+            dialog->findChild<QLineEdit*>("txtPassword")->setText(password);
+            QTest::mouseClick(dialog->findChild<QPushButton*>("btnOK"), Qt::LeftButton);
+        });
+        child<QAction>(program, "mnuPreferences")->trigger();
+    }
+    EXPECT_EQ(program.props.settings.MailPassword, "second");
+    ASSERT_EQ(program.boxes.shown().size(), 1);
+    EXPECT_TRUE(program.boxes.shown().front().text.startsWith("The password cannot be kept safely"));
+
+    program.main->FormDestroy();
+    EXPECT_FALSE(openSettingsFile()->contains("password"));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "app/main_window.h"
 #include "app/message_box_prompter.h"
+#include "app/settings_store.h"
 #include "app/splash_window.h"
 #include "platform/message_box.h"
 #include "qt_printers.h"
@@ -9,18 +10,43 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <map>
 #include <memory>
 
 namespace listrel::test {
+
+// A keychain in memory; `available` false acts as a desktop without one.
+struct MemorySecretStore : SecretStore {
+    std::map<std::string, std::string, std::less<>> secrets;
+    bool available = true;
+
+    std::optional<std::string> read(std::string_view name) override
+    {
+        const auto found = secrets.find(name);
+        if (!available || found == secrets.end())
+            return std::nullopt;
+        return found->second;
+    }
+    bool write(std::string_view name, std::string_view secret) override
+    {
+        if (available)
+            secrets[std::string(name)] = secret;
+        return available;
+    }
+};
 
 // A program folder holding the shipped language file, and the program's
 // windows started from it the way the program starts them, with message
 // boxes recorded instead of shown.
 class ProgramFixture {
 public:
-    ProgramFixture()
+    enum Settings { FirstRun, KeepSettings };
+
+    explicit ProgramFixture(Settings settings = FirstRun)
     {
         QFile::copy(QStringLiteral(LISTREL_PROGRAM_DIR "/language.lng"), path("language.lng"));
+        if (settings == FirstRun)
+            openSettingsFile()->clear();
         props.prompter = &prompter;
     }
 
@@ -34,7 +60,7 @@ public:
     {
         if (!create())
             return false;
-        main = std::make_unique<ui::TfrmMain>(props);
+        main = std::make_unique<ui::TfrmMain>(props, keychain);
         return main->FormShow();
     }
 
@@ -43,6 +69,7 @@ public:
     PProperties props;
     ui::MessageBoxPrompter prompter{props};
     ui::TfrmBild splash{props};
+    MemorySecretStore keychain;
     std::unique_ptr<ui::TfrmMain> main;
 };
 

@@ -18,7 +18,8 @@
     X(LanguageFileVersion, 1056)  /* language.lng has the wrong version */                         \
     X(WarningTitle, 1100)         /* title of warnings */                                          \
     X(QuestionTitle, 1101)        /* title of Yes/No questions */                                  \
-    X(HelpCannotOpen, 1105)       /* the help pages cannot be shown; the path follows */
+    X(HelpCannotOpen, 1105)       /* the help pages cannot be shown; the path follows */           \
+    X(PasswordNotKept, 1106)      /* no keychain keeps the mail password */
 
 namespace listrel::msg {
 

@@ -3,6 +3,7 @@
 #include "database_file.h"
 #include "language.h"
 #include "prompter.h"
+#include "settings.h"
 
 #include <QString>
 
@@ -26,6 +27,8 @@ public:
 
     LanguageTexts Language;
     int32_t LanguageOffset = DefaultLanguageOffset;
+
+    Settings settings;
 
     Database Trees = Database::empty();
 

@@ -3,12 +3,13 @@
 #include "ui_main_window.h"
 
 #include "app/message_ids.h"
-#include "app/settings_file.h"
+#include "app/settings_store.h"
 #include "app/startup.h"
 #include "app/text_codec.h"
 #include "calendar/event_views.h"
 #include "caption_table.h"
 #include "grocery/grocery_views.h"
+#include "options_dialog.h"
 #include "platform/message_box.h"
 #include "platform/tree_items.h"
 #include "recipes/recipe_views.h"
@@ -24,10 +25,12 @@
 
 namespace listrel::ui {
 
-TfrmMain::TfrmMain(PProperties& props, QWidget* parent)
+TfrmMain::TfrmMain(PProperties& props, SecretStore& secrets, QWidget* parent)
     : QMainWindow(parent)
     , ui(std::make_unique<Ui::TfrmMain>())
     , props_(props)
+    , secrets_(secrets)
+    , options_(new TfrmOptions(this))
 {
     ui->setupUi(this);
     ui->Tab->tabBar()->hide();
@@ -44,6 +47,17 @@ TfrmMain::TfrmMain(PProperties& props, QWidget* parent)
     }
     connect(ui->mnuExit, &QAction::triggered, this, &QWidget::close);
     ui->mnuExit->setShortcut(QKeySequence::Quit);
+    connect(ui->mnuPreferences, &QAction::triggered, this, &TfrmMain::mnuPreferencesClick);
+    connect(ui->btnHorizontal, &QAction::triggered, this, &TfrmMain::btnHorizontalClick);
+    connect(ui->btnVertical, &QAction::triggered, this, &TfrmMain::btnVerticalClick);
+    ui->btnHorizontal->setIcon(style()->standardIcon(QStyle::SP_ToolBarVerticalExtensionButton));
+    ui->btnVertical->setIcon(style()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton));
+    auto* viewLayouts = new QActionGroup(this);
+    viewLayouts->addAction(ui->btnHorizontal);
+    viewLayouts->addAction(ui->btnVertical);
+    // The tree and the catalogue keep their sizes when the window grows; the list takes the rest.
+    ui->Splitter1->setStretchFactor(1, 1);
+    ui->Splitter2->setStretchFactor(1, 1);
 
     const QToolButton* pageButtons[] = {ui->btnPageGrocery, ui->btnPageRecipes, ui->btnPageCalendar};
     for (int page = 0; page < 3; ++page) {
@@ -76,6 +90,7 @@ void TfrmMain::setDesignedColumnWidths()
 
 bool TfrmMain::FormShow()
 {
+    loadPreferences();
     applyLanguage();
     buildLanguageMenu();
 
@@ -85,10 +100,7 @@ bool TfrmMain::FormShow()
         return false;
     }
 
-    numberFormat_.locale = QLocale();
-    buildCategoryTree(ui->lstKategorien, props_.Trees.GroceryTree.get());
-    buildRecipeTree(ui->lstRecipes, props_.Trees.RecipeTree.get());
-    fillEventList(ui->lstEvents, props_.Trees.EventTree.get(), numberFormat_.locale);
+    buildViews();
 
     setWindowTitle(fromCp1252(props_.ProductName) + QStringLiteral(" 2009"));
 
@@ -100,10 +112,10 @@ bool TfrmMain::FormShow()
         ui->lstKategorien->setFocus();
     }
 
-    ui->Tab->setCurrentWidget(ui->tabGrocery);
-    TabChange();
     if (QTreeWidgetItem* first = ui->lstBuch->topLevelItem(0))
         ui->lstBuch->setCurrentItem(first);
+    ui->Tab->setCurrentWidget(ui->tabGrocery);
+    TabChange();
     return true;
 }
 
@@ -113,7 +125,162 @@ void TfrmMain::FormDestroy()
         if (const auto error = saveDatabase(props_))
             showError(*error);
     }
-    writeLanguageOffset(*openSettings(), props_.LanguageOffset);
+    savePreferences();
+}
+
+void TfrmMain::loadPreferences()
+{
+    const auto file = openSettingsFile();
+    QSettingsStore main(*file, {});
+    QSettingsStore windowStyle(*file, QStringLiteral("WindowStyle"));
+    props_.settings = loadSettings(main, secrets_);
+    WindowLayout designed;
+    takeColumnWidths(designed);
+    layout_ = loadWindowLayout(windowStyle, designed);
+    applyWindowLayout();
+}
+
+void TfrmMain::savePreferences()
+{
+    const auto file = openSettingsFile();
+    QSettingsStore main(*file, {});
+    QSettingsStore windowStyle(*file, QStringLiteral("WindowStyle"));
+    // A window that was never shown has no layout of its own: the stored one stays.
+    if (shown_) {
+        const WindowShow show = isMinimized() ? WindowShow::Minimised
+                                : isMaximized() ? WindowShow::Maximised
+                                                : WindowShow::Normal;
+        saveWindowLayout(windowStyle, currentLayout(), show);
+    }
+    saveSettings(main, secrets_, props_.settings, props_.LanguageOffset);
+}
+
+WindowLayout TfrmMain::currentLayout() const
+{
+    WindowLayout layout = layout_;
+    const QRect normal = isMinimized() ? normalGeometry() : geometry();
+    layout.Width = normal.width();
+    layout.Height = normal.height();
+    layout.Top = pos().y();
+    layout.Left = pos().x();
+    layout.Splitter1 = ui->lstKategorien->width();
+    layout.Splitter2 = props_.settings.VerticalView ? ui->lstBuch->width() : ui->lstBuch->height();
+    takeColumnWidths(layout);
+    return layout;
+}
+
+void TfrmMain::takeColumnWidths(WindowLayout& layout) const
+{
+    const auto widths = [](const QTreeWidget* view) {
+        std::vector<int32_t> result;
+        for (int column = 0; column < view->columnCount(); ++column)
+            result.push_back(view->columnWidth(column));
+        return result;
+    };
+    layout.BColumns = widths(ui->lstBuch);
+    layout.KColumns = widths(ui->lstKorb);
+    layout.EColumns = widths(ui->lstEvents);
+}
+
+void TfrmMain::applyWindowLayout()
+{
+    if (layout_.WindowState == 1) {
+        setWindowState(Qt::WindowMaximized);
+    } else if (layout_.WindowState == 0) {
+        resize(layout_.Width, layout_.Height);
+        move(layout_.Left, layout_.Top);
+        setWindowState(Qt::WindowNoState);
+    }
+    const auto setWidths = [](QTreeWidget* view, const std::vector<int32_t>& widths) {
+        for (size_t column = 0; column < widths.size(); ++column)
+            view->setColumnWidth(static_cast<int>(column), widths[column]);
+    };
+    setWidths(ui->lstBuch, layout_.BColumns);
+    setWidths(ui->lstKorb, layout_.KColumns);
+    setWidths(ui->lstEvents, layout_.EColumns);
+    applyViewOrientation();
+}
+
+void TfrmMain::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (shown_)
+        return;
+    shown_ = true;
+    // The splitters get their stored sizes once the window is laid out at its own size;
+    // later growth goes to the grocery list (see the stretch factors).
+    layout()->activate();
+    ui->Splitter1->setSizes({layout_.Splitter1, std::max(1, ui->Splitter1->width() - layout_.Splitter1)});
+    const int extent = props_.settings.VerticalView ? ui->Splitter2->width() : ui->Splitter2->height();
+    ui->Splitter2->setSizes({layout_.Splitter2, std::max(1, extent - layout_.Splitter2)});
+}
+
+void TfrmMain::applyViewOrientation()
+{
+    // The vertical view puts the catalogue beside the list, the horizontal one above it.
+    const bool vertical = props_.settings.VerticalView;
+    ui->Splitter2->setOrientation(vertical ? Qt::Horizontal : Qt::Vertical);
+    ui->btnVertical->setChecked(vertical);
+    ui->btnHorizontal->setChecked(!vertical);
+}
+
+void TfrmMain::btnHorizontalClick()
+{
+    switchViewLayout(false);
+}
+
+void TfrmMain::btnVerticalClick()
+{
+    switchViewLayout(true);
+}
+
+void TfrmMain::switchViewLayout(bool vertical)
+{
+    const bool changes = props_.settings.VerticalView != vertical;
+    props_.settings.VerticalView = vertical;
+    applyViewOrientation();
+    if (!changes)
+        return;
+    // The catalogue and the list share the room equally after a switch.
+    const int extent = vertical ? ui->Splitter2->width() : ui->Splitter2->height();
+    const int half = (extent - ui->Splitter2->handleWidth() + 1) / 2;
+    ui->Splitter2->setSizes({half, half});
+}
+
+void TfrmMain::mnuPreferencesClick()
+{
+    Settings edited = props_.settings;
+    if (!options_->execute(edited, static_cast<TfrmOptions::Page>(ui->Tab->currentIndex())))
+        return;
+    const bool passwordChanged = edited.MailPassword != props_.settings.MailPassword;
+    props_.settings = std::move(edited);
+    if (passwordChanged && !secrets_.write(MailPasswordName, props_.settings.MailPassword) && !toldPasswordNotKept_) {
+        toldPasswordNotKept_ = true;
+        MessageBox::show(this, MessageBox::Icon::Information, fromCp1252(props_.getMsg(msg::NoticeTitle)),
+                         fromCp1252(props_.getMsg(msg::PasswordNotKept)));
+    }
+    applyViewOrientation();
+    buildViews();
+}
+
+void TfrmMain::buildViews()
+{
+    const Settings& settings = props_.settings;
+    numberFormat_.locale = QLocale();
+    numberFormat_.amountDecimals = settings.Decimals;
+    const PCat* current = asContainer(nodeOf(ui->lstKategorien->currentItem()));
+    buildCategoryTree(ui->lstKategorien, props_.Trees.GroceryTree.get());
+    buildRecipeTree(ui->lstRecipes, props_.Trees.RecipeTree.get());
+    for (auto [view, alphabetical] : {std::pair{ui->lstKategorien, settings.AlphabeticalGrocery},
+                                      std::pair{ui->lstRecipes, settings.AlphabeticalRecipes}}) {
+        view->setSortingEnabled(alphabetical);
+        if (alphabetical)
+            view->sortByColumn(0, Qt::AscendingOrder);
+    }
+    if (current)
+        ui->lstKategorien->setCurrentItem(static_cast<QTreeWidgetItem*>(current->ViewNode));
+    fillEventList(ui->lstEvents, props_.Trees.EventTree.get(),
+                  {numberFormat_.locale, settings.DateFormat, settings.TimeFormat});
 }
 
 void TfrmMain::showPage(int index)
@@ -130,13 +297,13 @@ void TfrmMain::TabChange()
     ui->tlbCalendar->setVisible(page == 2);
     QToolButton* pageButtons[] = {ui->btnPageGrocery, ui->btnPageRecipes, ui->btnPageCalendar};
     pageButtons[page]->setChecked(true);
-    QWidget* focus[] = {ui->lstKategorien, ui->lstRecipes, ui->lstEvents};
+    QWidget* focus[] = {ui->lstBuch, ui->lstRecipes, ui->lstEvents};
     focus[page]->setFocus();
 }
 
 void TfrmMain::applyLanguage()
 {
-    applyCaptions(props_, {this});
+    applyCaptions(props_, {this, options_});
     const QString currency = QLocale().currencySymbol();
     ui->lstBuch->headerItem()->setText(3, currency);
     ui->lstKorb->headerItem()->setText(3, currency);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/properties.h"
+#include "app/settings.h"
+#include "app/window_layout.h"
 #include "grocery/product_columns.h"
 
 #include <QMainWindow>
@@ -16,6 +18,8 @@ class TfrmMain;
 
 namespace listrel::ui {
 
+class TfrmOptions;
+
 // The main window: the grocery list, recipe and calendar pages, switched
 // by the program (the page bar, Ctrl+1 to Ctrl+3), with the menus and tool
 // bars of the page shown.
@@ -23,11 +27,12 @@ class TfrmMain : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit TfrmMain(PProperties& props, QWidget* parent = nullptr);
+    TfrmMain(PProperties& props, SecretStore& secrets, QWidget* parent = nullptr);
     ~TfrmMain() override;
 
-    // Prepares everything the window shows: captions, the Language menu,
-    // the database and the views. False when the program has to end.
+    // Prepares everything the window shows: settings and layout, captions,
+    // the Language menu, the database and the views. False when the
+    // program has to end.
     bool FormShow();
     // The end of the run: writes the database (when it may) and then the settings.
     void FormDestroy();
@@ -37,20 +42,39 @@ public:
     // Sets every caption of the windows from the current language.
     void applyLanguage();
 
+    TfrmOptions& options() { return *options_; }
+
 private:
     void setDesignedColumnWidths();
+    void loadPreferences();
+    void applyWindowLayout();
+    void applyViewOrientation();
+    WindowLayout currentLayout() const;
+    void takeColumnWidths(WindowLayout& layout) const;
+    void savePreferences();
+    void buildViews();
     void showPage(int index);
     void buildLanguageMenu();
     void chooseLanguage(QAction* item);
     void lstKategorienChange();
+    void mnuPreferencesClick();
+    void btnHorizontalClick();
+    void btnVerticalClick();
+    void switchViewLayout(bool vertical);
     void helpContents();
     void showError(const std::string& text);
+    void showEvent(QShowEvent* event) override;
 
     std::unique_ptr<Ui::TfrmMain> ui;
     PProperties& props_;
+    SecretStore& secrets_;
+    TfrmOptions* options_ = nullptr;
+    WindowLayout layout_;
     NumberFormat numberFormat_;
     QActionGroup* languageItems_ = nullptr;
     QLabel* statusPanels_[3] = {};
+    bool shown_ = false;
+    bool toldPasswordNotKept_ = false;
 };
 
 } // namespace listrel::ui

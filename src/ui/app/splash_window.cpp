@@ -1,7 +1,8 @@
 #include "splash_window.h"
 
 #include "app/message_ids.h"
-#include "app/settings_file.h"
+#include "app/settings.h"
+#include "app/settings_store.h"
 #include "app/startup.h"
 #include "app/text_codec.h"
 #include "main_window.h"
@@ -52,7 +53,9 @@ TfrmBild::TfrmBild(PProperties& props, QWidget* parent)
 bool TfrmBild::FormCreate(const QString& programDir)
 {
     props_.ProgramDir = QDir(programDir).absolutePath() + QLatin1Char('/');
-    props_.LanguageOffset = readLanguageOffset(*openSettings());
+    const auto settingsFile = openSettingsFile();
+    QSettingsStore settings(*settingsFile, {});
+    props_.LanguageOffset = readLanguageOffset(settings);
     props_.ProductName = "Tolma Listrel";
 
     const LanguageLoad load = loadLanguageFile(props_);

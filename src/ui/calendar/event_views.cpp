@@ -1,19 +1,18 @@
 #include "event_views.h"
 
-#include "calendar/event_columns.h"
 #include "platform/tree_items.h"
 
 #include <QTreeWidget>
 
 namespace listrel::ui {
 
-void fillEventList(QTreeWidget* view, PItem* eventRoot, const QLocale& locale)
+void fillEventList(QTreeWidget* view, PItem* eventRoot, const DateTimeFormat& format)
 {
     view->clear();
     QList<QTreeWidgetItem*> rows;
     for (PItem* node = eventRoot->FirstChild; node; node = node->Next) {
         if (auto* event = as<PEvent>(node)) {
-            auto* item = new QTreeWidgetItem(eventColumns(*event, locale));
+            auto* item = new QTreeWidgetItem(eventColumns(*event, format));
             setNodeOf(item, event);
             rows.append(item);
         }

@@ -1,13 +1,12 @@
 #pragma once
 
+#include "calendar/event_columns.h"
 #include "model/item.h"
-
-#include <QLocale>
 
 class QTreeWidget;
 
 namespace listrel::ui {
 
-void fillEventList(QTreeWidget* lstEvents, PItem* eventRoot, const QLocale& locale);
+void fillEventList(QTreeWidget* lstEvents, PItem* eventRoot, const DateTimeFormat& format);
 
 } // namespace listrel::ui

@@ -1,0 +1,95 @@
+#include "window_layout.h"
+
+#include <string>
+
+namespace listrel {
+
+namespace {
+
+struct LayoutValue {
+    const char* name;
+    int32_t WindowLayout::*field;
+    bool isSize; // must be at least 1
+};
+
+// In the order missing values are created.
+constexpr LayoutValue Scalars[] = {
+    {"Width", &WindowLayout::Width, true},
+    {"Height", &WindowLayout::Height, true},
+    {"WindowState", &WindowLayout::WindowState, false},
+    {"Splitter1", &WindowLayout::Splitter1, true},
+    {"Splitter2", &WindowLayout::Splitter2, true},
+    {"Splitter3", &WindowLayout::Splitter3, true},
+    {"Top", &WindowLayout::Top, false},
+    {"Left", &WindowLayout::Left, false},
+};
+
+struct Columns {
+    const char* prefix;
+    std::vector<int32_t> WindowLayout::*widths;
+};
+
+constexpr Columns ColumnSets[] = {
+    {"KColumn", &WindowLayout::KColumns},
+    {"BColumn", &WindowLayout::BColumns},
+    {"EColumn", &WindowLayout::EColumns},
+    {"RColumn", &WindowLayout::RColumns},
+};
+
+std::string columnName(const char* prefix, size_t index)
+{
+    return prefix + std::to_string(index);
+}
+
+int32_t readOr(const SettingsStore& store, std::string_view name, int32_t fallback, bool isSize)
+{
+    const auto value = store.readInteger(name);
+    return value && (!isSize || *value >= 1) ? *value : fallback;
+}
+
+} // namespace
+
+WindowLayout loadWindowLayout(SettingsStore& store, const WindowLayout& designed)
+{
+    for (const LayoutValue& s : Scalars)
+        if (!store.contains(s.name))
+            store.writeInteger(s.name, designed.*s.field);
+    for (const Columns& set : ColumnSets) {
+        const auto& widths = designed.*set.widths;
+        for (size_t i = 0; i < widths.size(); ++i)
+            if (const std::string name = columnName(set.prefix, i); !store.contains(name))
+                store.writeInteger(name, widths[i]);
+    }
+
+    WindowLayout layout = designed;
+    for (const LayoutValue& s : Scalars)
+        layout.*s.field = readOr(store, s.name, designed.*s.field, s.isSize);
+    for (const Columns& set : ColumnSets) {
+        auto& widths = layout.*set.widths;
+        for (size_t i = 0; i < widths.size(); ++i)
+            widths[i] = readOr(store, columnName(set.prefix, i), widths[i], true);
+    }
+    return layout;
+}
+
+void saveWindowLayout(SettingsStore& store, const WindowLayout& current, WindowShow show)
+{
+    const WindowLayout designed;
+    const bool maximised = show == WindowShow::Maximised;
+    store.writeInteger("Height", maximised ? designed.Height : current.Height);
+    store.writeInteger("Width", maximised ? designed.Width : current.Width);
+    if (show != WindowShow::Minimised)
+        store.writeInteger("WindowState", maximised ? 1 : 0);
+    store.writeInteger("Splitter2", current.Splitter2);
+    store.writeInteger("Splitter1", current.Splitter1);
+    store.writeInteger("Splitter3", current.Splitter3);
+    store.writeInteger("Top", current.Top);
+    store.writeInteger("Left", current.Left);
+    for (const Columns& set : {ColumnSets[1], ColumnSets[0], ColumnSets[2], ColumnSets[3]}) {
+        const auto& widths = current.*set.widths;
+        for (size_t i = 0; i < widths.size(); ++i)
+            store.writeInteger(columnName(set.prefix, i), widths[i]);
+    }
+}
+
+} // namespace listrel

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "app/settings.h"
+
+#include <QDialog>
+
+#include <memory>
+
+namespace Ui {
+class TfrmOptions;
+}
+
+namespace listrel::ui {
+
+// The preferences: edits a copy of the settings and hands it back on OK.
+class TfrmOptions : public QDialog {
+    Q_OBJECT
+
+public:
+    enum class Page { Grocery, Recipes, Calendar };
+
+    explicit TfrmOptions(QWidget* parent = nullptr);
+    ~TfrmOptions() override;
+
+    // Shows the dialog on the page matching the main window's; true and
+    // the edited settings in `settings` when the user chose OK.
+    bool execute(Settings& settings, Page mainPage);
+
+private:
+    void FormShow(const Settings& settings, Page mainPage);
+    void btnOKClick(Settings& settings) const;
+    void showExampleDate();
+
+    std::unique_ptr<Ui::TfrmOptions> ui;
+};
+
+} // namespace listrel::ui

@@ -1,0 +1,103 @@
+#include "program_fixture.h"
+
+#include "app/options_dialog.h"
+#include "platform/clock.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+namespace listrel {
+namespace {
+
+using Page = ui::TfrmOptions::Page;
+
+class OptionsDialog : public testing::Test {
+protected:
+    void SetUp() override { ui::Clock::fix(QDateTime(QDate(2026, 12, 13), QTime(14, 5))); }
+    void TearDown() override { ui::Clock::fix({}); }
+
+    template <class T>
+    T* child(const char* name)
+    {
+        T* found = dialog.findChild<T*>(QLatin1String(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
+    // Runs the dialog: `whileOpen` sees it shown, then the button closes it.
+    bool run(Settings& settings, Page page, const std::function<void()>& whileOpen, const char* button = "btnOK")
+    {
+        QTimer::singleShot(0, &dialog, [&] {
+            whileOpen();
+            QTest::mouseClick(child<QPushButton>(button), Qt::LeftButton);
+        });
+        return dialog.execute(settings, page);
+    }
+
+    ui::TfrmOptions dialog;
+};
+
+TEST_F(OptionsDialog, ShowsTheSettingsOnTheMainWindowsPage)
+{
+    Settings settings;
+    settings.DateFormat = "ddd dd-mm-yy";
+    settings.TimeFormat = "something else";
+    settings.MailPassword = "pw";
+    run(settings, Page::Calendar, [&] {
+        auto* pages = child<QTabWidget>("tabOpt");
+        EXPECT_EQ(pages->currentWidget()->objectName(), "tabCalendar");
+        EXPECT_FALSE(pages->isTabVisible(pages->indexOf(child<QWidget>("tabRecipes"))));
+        EXPECT_EQ(child<QComboBox>("lstDigits")->currentText(), "13");
+        EXPECT_EQ(child<QComboBox>("lstDecimals")->currentText(), "2");
+        EXPECT_EQ(child<QComboBox>("lstSeperator")->currentText(), "-");
+        EXPECT_EQ(child<QComboBox>("lstOrder")->currentText(), "ddd dd.mm.yy");
+        EXPECT_EQ(child<QComboBox>("lstTime")->currentText(), "hh:mm am/pm") << "no match: the last item";
+        EXPECT_EQ(child<QLabel>("lblDate")->text(), "Sun 13-12-26");
+        EXPECT_EQ(child<QLineEdit>("txtPassword")->echoMode(), QLineEdit::Password);
+        EXPECT_EQ(child<QLineEdit>("txtPassword")->text(), "pw");
+        EXPECT_TRUE(child<QCheckBox>("chkAddtoList")->isChecked());
+    });
+    EXPECT_EQ(settings.DateFormat, "ddd dd-mm-yy") << "OK without changes stores the same text";
+}
+
+TEST_F(OptionsDialog, OkStoresTheChoices)
+{
+    Settings settings;
+    ASSERT_TRUE(run(settings, Page::Grocery, [&] {
+        child<QComboBox>("lstSeperator")->setCurrentIndex(2);
+        child<QComboBox>("lstOrder")->setCurrentText("mm.dd.yy");
+        EXPECT_EQ(child<QLabel>("lblDate")->text(), "12 13 26");
+        child<QComboBox>("lstDigits")->setCurrentText("8");
+        child<QComboBox>("lstDecimals")->setCurrentIndex(0);
+        child<QCheckBox>("chkPrices")->click();
+        child<QLineEdit>("txtServer")->setText("smtp.example.com");
+    }));
+    EXPECT_EQ(settings.DateFormat, "mm dd yy");
+    EXPECT_EQ(settings.Digits, 8);
+    EXPECT_EQ(settings.Decimals, 0);
+    EXPECT_FALSE(settings.ShowPrices);
+    EXPECT_EQ(settings.MailServer, "smtp.example.com");
+}
+
+TEST_F(OptionsDialog, CancelChangesNothing)
+{
+    Settings settings;
+    EXPECT_FALSE(run(settings, Page::Recipes, [&] {
+        EXPECT_EQ(child<QTabWidget>("tabOpt")->currentWidget()->objectName(), "tabRecipes");
+        child<QComboBox>("lstDigits")->setCurrentText("8");
+    }, "Button1"));
+    EXPECT_EQ(settings.Digits, 13);
+}
+
+} // namespace
+} // namespace listrel
