@@ -16,8 +16,20 @@ struct NumberFormat {
     int amountDecimals = 2; // the Decimals preference
 };
 
-// The row of a product of the current category: the effective amount,
-// the price (empty when 0), "X" for a coupon, nutrition values empty when 0.
-QStringList productColumns(const PProduct& product, const NumberFormat& format);
+enum class ProductRow {
+    // A product of the current category: the amount with its fraction,
+    // each nutrition value empty when 0.
+    OfCategory,
+    // A product just moved, or shown from the whole list: the whole amount,
+    // and the four nutrition values unless carbohydrates, fat and protein are all 0.
+    Moved,
+};
+
+// The row of a product: name, amount, unit, price (empty when 0), "X" for
+// a coupon, then carbohydrates, fat, protein and energy.
+QStringList productColumns(const PProduct& product, const NumberFormat& format, ProductRow row);
+
+// The amount column of a product after its amount was stepped: the whole amount.
+QString wholeAmountText(const PProduct& product, const NumberFormat& format);
 
 } // namespace listrel

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "model/item.h"
+#include "model/item_tree.h"
+
+#include <vector>
+
+// The grocery list: which products are on it, their totals, and the
+// changes the catalogue and basket views make to products.
+
+namespace listrel {
+
+struct ListTotals {
+    double price = 0;  // sum of the whole amount times the price
+    double energy = 0; // sum of the energy times the whole amount
+};
+
+// Over every product of the grocery tree that is on the list.
+ListTotals listTotals(PItem* groceryRoot);
+
+// Every product on the list, in tree order.
+std::vector<PProduct*> listedProducts(PItem* groceryRoot);
+
+// One click on the amount: up by one, or down by one while above one.
+void stepAmount(PProduct& product, bool up);
+
+// Deletes the products that no recipe uses; returns those kept.
+std::vector<PProduct*> deleteProducts(const std::vector<PProduct*>& products, const ProductsInUse& inUse);
+
+} // namespace listrel
