@@ -20,6 +20,7 @@ int main(int argc, char* argv[])
         return 1;
     listrel::ui::KeychainSecretStore keychain;
     listrel::ui::TfrmMain mainWindow(props, keychain);
+    mainWindow.setCommandLineDocument(QCoreApplication::arguments().value(1));
     splash.start(mainWindow);
     const int status = QApplication::exec();
     mainWindow.FormDestroy();

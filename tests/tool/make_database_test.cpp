@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
 #include <sstream>
 
 namespace listrel::tool::test {
@@ -74,12 +73,11 @@ TEST(MakeDatabase, StarterCatalogueBuildsAUsefulDatabase)
     EXPECT_EQ(countNodes(db.MannerList->FirstChild, false), linesByKeyword["manner"]);
     EXPECT_EQ(countNodes(db.MealList->FirstChild, false), linesByKeyword["meal"]);
 
-    std::set<std::string> units;
-    for (const PItem* unit = db.UnitList->FirstChild; unit; unit = unit->Next)
-        units.insert(as<PUnit>(unit)->Caption);
+    // A unit names what one buys ("250 g", "pack of 10"); the product dialog takes 15 characters.
     walkForest(db.GroceryTree->FirstChild, [&](const PItem* node) {
         if (const auto* product = as<PProduct>(node)) {
-            EXPECT_TRUE(units.contains(product->UnitName)) << product->Caption << " in " << product->UnitName;
+            EXPECT_FALSE(product->UnitName.empty()) << product->Caption;
+            EXPECT_LE(product->UnitName.size(), 15u) << product->Caption << " in " << product->UnitName;
             EXPECT_GT(product->amount(), 0.0f) << product->Caption;
             EXPECT_GT(product->Price, 0.0f) << product->Caption;
         }

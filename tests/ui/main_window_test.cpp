@@ -78,9 +78,10 @@ TEST(MainWindow, ShowsTheLoadedTreesWithTheSecondNodeSelected)
     EXPECT_EQ(categories->currentItem()->text(0), "Dairy");
     auto* catalogue = child<QTreeWidget>(program, "lstBuch");
     auto* basket = child<QTreeWidget>(program, "lstKorb");
-    EXPECT_EQ(texts(catalogue), (QStringList{"Milk", "Butter", "Cream"}));
+    EXPECT_EQ(texts(catalogue), (QStringList{"Butter", "Cream", "Milk"})) << "sorted by name";
     EXPECT_TRUE(texts(basket).isEmpty()) << "the database does not keep the list";
-    const QTreeWidgetItem* milk = catalogue->topLevelItem(0);
+    const QTreeWidgetItem* milk = catalogue->findItems("Milk", Qt::MatchExactly).value(0);
+    ASSERT_NE(milk, nullptr);
     EXPECT_EQ(milk->text(1), "1.50");
     EXPECT_EQ(milk->text(3), "0.99");
 
@@ -89,7 +90,7 @@ TEST(MainWindow, ShowsTheLoadedTreesWithTheSecondNodeSelected)
     categories->setCurrentItem(categories->topLevelItem(0)->child(1));
     EXPECT_EQ(texts(catalogue), QStringList{"Bread"});
     categories->setCurrentItem(categories->topLevelItem(0)->child(0));
-    EXPECT_EQ(texts(catalogue), (QStringList{"Milk", "Butter"}));
+    EXPECT_EQ(texts(catalogue), (QStringList{"Butter", "Milk"}));
     EXPECT_EQ(texts(basket), QStringList{"Cream"});
 
     auto* recipes = child<QTreeWidget>(program, "lstRecipes");

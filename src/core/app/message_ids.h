@@ -7,7 +7,8 @@
 // The list also drives the test that each language of the shipped file has
 // a text for every id.
 
-#define LISTREL_MESSAGES(X)                                                                        \
+// Start-up, files and languages.
+#define LISTREL_MESSAGES_APP(X)                                                                    \
     X(DatabaseCannotOpen, 1012)   /* database.dat missing or unreadable; path and "." follow */    \
     X(FileCannotOpen, 1013)       /* a file that cannot be opened or has the wrong version */      \
     X(DatabaseDamaged, 1014)      /* database.dat cannot be read to the end */                     \
@@ -20,6 +21,57 @@
     X(QuestionTitle, 1101)        /* title of Yes/No questions */                                  \
     X(HelpCannotOpen, 1105)       /* the help pages cannot be shown; the path follows */           \
     X(PasswordNotKept, 1106)      /* no keychain keeps the mail password */
+
+// The store and category tree, the catalogue and the basket.
+#define LISTREL_MESSAGES_GROCERY(X)                                                                \
+    X(ListEmpty, 1011)            /* nothing is on the grocery list */                             \
+    X(DeleteStore, 1016)          /* delete a store with everything in it? */                      \
+    X(DeleteCategory, 1017)       /* delete a category with everything in it? */                   \
+    X(ProductsKept, 1018)         /* some products stayed because recipes use them */              \
+    X(ProductsKeptHint, 1019)     /* what to do about them */                                      \
+    X(SaveListFirst, 1020)        /* save the current grocery list first? */                       \
+    X(ListWrongVersion, 1022)     /* a list file of another version */                             \
+    X(ListWrongVersionHint, 1023) /* ... what that means */                                        \
+    X(NameRequired, 1033)         /* a valid name is required */                                   \
+    X(ProductInUse, 1050)         /* a product cannot be deleted: the name follows */              \
+    X(ProductInUseEnd, 1051)      /* ... after the product's name */                               \
+    X(ProductInUseHint, 1052)     /* what to do about it */                                        \
+    X(ConfirmMove, 1053)          /* move the store or category there? */                          \
+    X(StopSortingQuestion, 1065)  /* moving ends the alphabetical order */                         \
+    X(StopSortingHint, 1066)      /* ... continue? */                                              \
+    X(ListFileType, 1078)         /* file dialogs: the name of list files */                       \
+    X(TotalPrice, 1079)           /* status bar: before the total price */                         \
+    X(TotalEnergy, 1080)          /* status bar: before the total energy */                        \
+    X(SaveListTitle, 1082)        /* title of the Save As dialog */                                \
+    X(GroceryHint, 1099)          /* status bar hint on the grocery page */
+
+// The product dialog and the pick-list editor.
+#define LISTREL_MESSAGES_PRODUCT_DIALOG(X)                                                         \
+    X(ProductNameMissing, 1001)   /* the product has no name */                                    \
+    X(ProductAmountMissing, 1002) /* the product has no amount */                                  \
+    X(ProductUnitMissing, 1003)   /* the product has no unit */                                    \
+    X(CouponDateInvalid, 1004)    /* the coupon's expiry date is not a date */                     \
+    X(CouponExpired, 1005)        /* the coupon's expiry date has passed */                        \
+    X(BarcodeLengthStart, 1006)   /* a barcode of the wrong length; the number of digits follows */\
+    X(BarcodeLengthEnd, 1007)     /* ... after the number of digits */                             \
+    X(BarcodeLengthHint, 1008)    /* what to do about it */                                        \
+    X(ProductAmountInvalid, 1009) /* the amount is not a number */                                 \
+    X(ProductNameTaken, 1045)     /* the category has a product of that name */                    \
+    X(PickListEntryEmpty, 1073)   /* a pick-list entry without text */                             \
+    X(PickListEntryTaken, 1074)   /* a pick-list entry that is there already */                    \
+    X(DefaultUnit, 1081)          /* the unit of a new product */                                  \
+    X(ProductNumberInvalid, 1107) /* a price, barcode or nutrition value that is not a number */   \
+    X(EditUnitsCaption, 47001)    /* the list editor for units, and its column */                  \
+    X(EditUnitsColumn, 47002)                                                                      \
+    X(EditMannersCaption, 47010)  /* the list editor for manners, and its column */                \
+    X(EditMannersColumn, 47011)                                                                    \
+    X(EditMealsCaption, 47012)    /* the list editor for meals, and its column */                  \
+    X(EditMealsColumn, 47013)
+
+#define LISTREL_MESSAGES(X)                                                                        \
+    LISTREL_MESSAGES_APP(X)                                                                        \
+    LISTREL_MESSAGES_GROCERY(X)                                                                    \
+    LISTREL_MESSAGES_PRODUCT_DIALOG(X)
 
 namespace listrel::msg {
 

@@ -8,10 +8,12 @@
 #include "app/text_codec.h"
 #include "calendar/event_views.h"
 #include "caption_table.h"
-#include "grocery/grocery_views.h"
+#include "grocery/grocery_page.h"
+#include "grocery/list_commands.h"
 #include "options_dialog.h"
 #include "platform/message_box.h"
 #include "platform/tree_items.h"
+#include "recipes/edit_units_dialog.h"
 #include "recipes/recipe_views.h"
 
 #include <QActionGroup>
@@ -22,6 +24,9 @@
 #include <QShortcut>
 #include <QStyle>
 #include <QUrl>
+
+#include <tuple>
+#include <utility>
 
 namespace listrel::ui {
 
@@ -45,11 +50,24 @@ TfrmMain::TfrmMain(PProperties& props, SecretStore& secrets, QWidget* parent)
         help->setIcon(helpIcon);
         connect(help, &QAction::triggered, this, &TfrmMain::helpContents);
     }
-    connect(ui->mnuExit, &QAction::triggered, this, &QWidget::close);
+    connect(ui->mnuExit, &QAction::triggered, this, [this] {
+        list_->exitPrompt();
+        close();
+    });
     ui->mnuExit->setShortcut(QKeySequence::Quit);
     connect(ui->mnuPreferences, &QAction::triggered, this, &TfrmMain::mnuPreferencesClick);
     connect(ui->btnHorizontal, &QAction::triggered, this, &TfrmMain::btnHorizontalClick);
     connect(ui->btnVertical, &QAction::triggered, this, &TfrmMain::btnVerticalClick);
+    const auto resourceIcon = [](const char* name) { return QIcon(QStringLiteral(":/icons/%1.png").arg(QLatin1String(name))); };
+    ui->btnNeu->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
+    ui->btnOpen->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
+    ui->btnSave->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    ui->btnNewStore->setIcon(resourceIcon("store"));
+    ui->btnNewCat->setIcon(resourceIcon("category"));
+    ui->btnNewItem->setIcon(resourceIcon("product"));
+    ui->btnDel->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
+    ui->btnProp->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    ui->btnOnR->setIcon(resourceIcon("product-listed"));
     ui->btnHorizontal->setIcon(style()->standardIcon(QStyle::SP_ToolBarVerticalExtensionButton));
     ui->btnVertical->setIcon(style()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton));
     auto* viewLayouts = new QActionGroup(this);
@@ -69,7 +87,22 @@ TfrmMain::TfrmMain(PProperties& props, SecretStore& secrets, QWidget* parent)
     ui->btnPageRecipes->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     ui->btnPageCalendar->setIcon(style()->standardIcon(QStyle::SP_FileDialogInfoView));
 
-    connect(ui->lstKategorien, &QTreeWidget::currentItemChanged, this, &TfrmMain::lstKategorienChange);
+    grocery_ = new GroceryPage(*ui, props_, statusPanels_[1], statusPanels_[2], this);
+    list_ = new ListCommands(props_, *grocery_, this);
+    for (auto [menu, button, command] : {std::tuple{ui->mnuNeu, ui->btnNeu, &ListCommands::mnuNeuClick},
+                                         std::tuple{ui->mnuOpen, ui->btnOpen, &ListCommands::mnuOpenClick},
+                                         std::tuple{ui->mnuSave, ui->btnSave, &ListCommands::mnuSaveClick}}) {
+        connect(menu, &QAction::triggered, list_, command);
+        connect(button, &QAction::triggered, list_, command);
+    }
+    connect(ui->mnuSaveAs, &QAction::triggered, list_, &ListCommands::mnuSaveAsClick);
+
+    auto* pickListEditor = new TfrmEditUnits(props_, this);
+    for (auto [menu, list] : {std::pair{ui->mnuUnits, &Database::UnitList}, std::pair{ui->mnuManners, &Database::MannerList},
+                              std::pair{ui->mnuMeals, &Database::MealList}}) {
+        connect(menu, &QAction::triggered, this,
+                [this, pickListEditor, list] { pickListEditor->execute((props_.Trees.*list).get()); });
+    }
     setDesignedColumnWidths();
 
     languageItems_ = new QActionGroup(this);
@@ -103,15 +136,6 @@ bool TfrmMain::FormShow()
     buildViews();
 
     setWindowTitle(fromCp1252(props_.ProductName) + QStringLiteral(" 2009"));
-
-    // The second node is the first category of the first store, as a rule.
-    QTreeWidgetItemIterator nodes(ui->lstKategorien);
-    if (QTreeWidgetItem* first = *nodes) {
-        QTreeWidgetItem* second = *++nodes;
-        ui->lstKategorien->setCurrentItem(second ? second : first);
-        ui->lstKategorien->setFocus();
-    }
-
     if (QTreeWidgetItem* first = ui->lstBuch->topLevelItem(0))
         ui->lstBuch->setCurrentItem(first);
     ui->Tab->setCurrentWidget(ui->tabGrocery);
@@ -201,6 +225,26 @@ void TfrmMain::applyWindowLayout()
     applyViewOrientation();
 }
 
+void TfrmMain::setCommandLineDocument(const QString& path)
+{
+    commandLineDocument_ = path;
+}
+
+void TfrmMain::FormActivate()
+{
+    // The document named on the command line is opened once, at the first activation.
+    const QString path = std::exchange(commandLineDocument_, QString());
+    if (path.endsWith(QLatin1String(".glx"), Qt::CaseSensitive))
+        list_->openListFile(path);
+}
+
+bool TfrmMain::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        FormActivate();
+    return QMainWindow::event(event);
+}
+
 void TfrmMain::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
@@ -266,21 +310,12 @@ void TfrmMain::mnuPreferencesClick()
 void TfrmMain::buildViews()
 {
     const Settings& settings = props_.settings;
-    numberFormat_.locale = QLocale();
-    numberFormat_.amountDecimals = settings.Decimals;
-    const PCat* current = asContainer(nodeOf(ui->lstKategorien->currentItem()));
-    buildCategoryTree(ui->lstKategorien, props_.Trees.GroceryTree.get());
+    grocery_->rebuild();
     buildRecipeTree(ui->lstRecipes, props_.Trees.RecipeTree.get());
-    for (auto [view, alphabetical] : {std::pair{ui->lstKategorien, settings.AlphabeticalGrocery},
-                                      std::pair{ui->lstRecipes, settings.AlphabeticalRecipes}}) {
-        view->setSortingEnabled(alphabetical);
-        if (alphabetical)
-            view->sortByColumn(0, Qt::AscendingOrder);
-    }
-    if (current)
-        ui->lstKategorien->setCurrentItem(static_cast<QTreeWidgetItem*>(current->ViewNode));
-    fillEventList(ui->lstEvents, props_.Trees.EventTree.get(),
-                  {numberFormat_.locale, settings.DateFormat, settings.TimeFormat});
+    ui->lstRecipes->setSortingEnabled(settings.AlphabeticalRecipes);
+    if (settings.AlphabeticalRecipes)
+        ui->lstRecipes->sortByColumn(0, Qt::AscendingOrder);
+    fillEventList(ui->lstEvents, props_.Trees.EventTree.get(), {QLocale(), settings.DateFormat, settings.TimeFormat});
 }
 
 void TfrmMain::showPage(int index)
@@ -297,13 +332,21 @@ void TfrmMain::TabChange()
     ui->tlbCalendar->setVisible(page == 2);
     QToolButton* pageButtons[] = {ui->btnPageGrocery, ui->btnPageRecipes, ui->btnPageCalendar};
     pageButtons[page]->setChecked(true);
+    for (QAction* fileCommand : {ui->mnuNeu, ui->mnuOpen, ui->mnuSave, ui->mnuSaveAs})
+        fileCommand->setVisible(page == 0);
+    ui->mnuGroceryCat->menuAction()->setVisible(page == 0);
+    ui->mnuProducts->menuAction()->setVisible(page == 0);
+    statusPanels_[0]->setText(page == 0 ? fromCp1252(props_.getMsg(msg::GroceryHint)) : QString());
     QWidget* focus[] = {ui->lstBuch, ui->lstRecipes, ui->lstEvents};
     focus[page]->setFocus();
 }
 
 void TfrmMain::applyLanguage()
 {
-    applyCaptions(props_, {this, options_});
+    QList<QWidget*> windows = {this};
+    for (QDialog* dialog : findChildren<QDialog*>())
+        windows.append(dialog);
+    applyCaptions(props_, windows);
     const QString currency = QLocale().currencySymbol();
     ui->lstBuch->headerItem()->setText(3, currency);
     ui->lstKorb->headerItem()->setText(3, currency);
@@ -329,12 +372,6 @@ void TfrmMain::chooseLanguage(QAction* item)
         return;
     props_.LanguageOffset = *offset;
     applyLanguage();
-}
-
-void TfrmMain::lstKategorienChange()
-{
-    const PCat* current = asContainer(nodeOf(ui->lstKategorien->currentItem()));
-    fillProductViews(ui->lstBuch, ui->lstKorb, current, numberFormat_);
 }
 
 void TfrmMain::helpContents()

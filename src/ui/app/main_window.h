@@ -3,7 +3,6 @@
 #include "app/properties.h"
 #include "app/settings.h"
 #include "app/window_layout.h"
-#include "grocery/product_columns.h"
 
 #include <QMainWindow>
 
@@ -18,6 +17,8 @@ class TfrmMain;
 
 namespace listrel::ui {
 
+class GroceryPage;
+class ListCommands;
 class TfrmOptions;
 
 // The main window: the grocery list, recipe and calendar pages, switched
@@ -36,6 +37,10 @@ public:
     bool FormShow();
     // The end of the run: writes the database (when it may) and then the settings.
     void FormDestroy();
+
+    // A document to open at the first activation (the first command-line argument).
+    void setCommandLineDocument(const QString& path);
+    void FormActivate();
 
     // Rearranges the tool bars for the page `Tab` shows.
     void TabChange();
@@ -56,7 +61,6 @@ private:
     void showPage(int index);
     void buildLanguageMenu();
     void chooseLanguage(QAction* item);
-    void lstKategorienChange();
     void mnuPreferencesClick();
     void btnHorizontalClick();
     void btnVerticalClick();
@@ -64,13 +68,16 @@ private:
     void helpContents();
     void showError(const std::string& text);
     void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
 
     std::unique_ptr<Ui::TfrmMain> ui;
     PProperties& props_;
     SecretStore& secrets_;
     TfrmOptions* options_ = nullptr;
     WindowLayout layout_;
-    NumberFormat numberFormat_;
+    GroceryPage* grocery_ = nullptr;
+    ListCommands* list_ = nullptr;
+    QString commandLineDocument_;
     QActionGroup* languageItems_ = nullptr;
     QLabel* statusPanels_[3] = {};
     bool shown_ = false;

@@ -1,41 +1,81 @@
 #include "grocery_views.h"
 
 #include "app/text_codec.h"
+#include "grocery/basket.h"
 #include "model/item_tree.h"
 #include "platform/tree_items.h"
 
-#include <QApplication>
-#include <QStyle>
+#include <QIcon>
 #include <QTreeWidget>
 
 namespace listrel::ui {
 
-void buildCategoryTree(QTreeWidget* view, PItem* groceryRoot)
+namespace {
+
+QIcon icon(const char* name)
 {
-    view->clear();
-    const QIcon storeIcon = view->style()->standardIcon(QStyle::SP_DirHomeIcon);
-    const QIcon categoryIcon = view->style()->standardIcon(QStyle::SP_DirIcon);
+    return QIcon(QStringLiteral(":/icons/%1.png").arg(QLatin1String(name)));
+}
+
+QIcon containerIcon(const PItem* node, bool open)
+{
+    if (node->kind() == NodeKind::Store)
+        return icon(open ? "store-open" : "store");
+    return icon(open ? "category-open" : "category");
+}
+
+QTreeWidgetItem* newProductItem(PProduct* product, const NumberFormat& format, ProductRow row)
+{
+    auto* item = new QTreeWidgetItem(productColumns(*product, format, row));
+    for (int column : {1, 3})
+        item->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
+    item->setIcon(0, icon(product->OnList ? "product-listed" : "product"));
+    setNodeOf(item, product);
+    return item;
+}
+
+} // namespace
+
+void addContainerItems(QTreeWidget* view, QTreeWidgetItem* parentItem, PItem* dataParent)
+{
     QList<QTreeWidgetItem*> topLevel;
-    walkForest(groceryRoot->FirstChild, [&](PItem* node) {
+    walkForest(dataParent->FirstChild, [&](PItem* node) {
         PCat* container = asContainer(node);
         if (!container)
             return false;
-        auto* parent = static_cast<QTreeWidgetItem*>(node->Parent == groceryRoot ? nullptr
-                                                     : static_cast<PCat*>(node->Parent)->ViewNode);
+        auto* parent = node->Parent == dataParent ? parentItem
+                                                  : static_cast<QTreeWidgetItem*>(static_cast<PCat*>(node->Parent)->ViewNode);
         auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem();
         if (!parent)
             topLevel.append(item);
         item->setText(0, fromCp1252(container->Caption));
-        item->setIcon(0, node->kind() == NodeKind::Store ? storeIcon : categoryIcon);
+        item->setIcon(0, containerIcon(node, false));
+        item->setFlags(item->flags() | Qt::ItemIsEditable);
         setNodeOf(item, node);
         container->ViewNode = item;
         return true;
     });
     view->addTopLevelItems(topLevel);
-    view->expandAll();
 }
 
-void fillProductViews(QTreeWidget* lstBuch, QTreeWidget* lstKorb, const PCat* current, const NumberFormat& format)
+void buildCategoryTree(QTreeWidget* view, PItem* groceryRoot)
+{
+    view->clear();
+    addContainerItems(view, nullptr, groceryRoot);
+    if (QTreeWidgetItem* first = view->topLevelItem(0))
+        first->setExpanded(true);
+}
+
+void showOpenPath(QTreeWidget* view)
+{
+    for (QTreeWidgetItemIterator it(view); *it; ++it)
+        (*it)->setIcon(0, containerIcon(nodeOf(*it), false));
+    for (QTreeWidgetItem* item = view->currentItem(); item; item = item->parent())
+        item->setIcon(0, containerIcon(nodeOf(item), true));
+}
+
+void fillProductViews(QTreeWidget* lstBuch, QTreeWidget* lstKorb, const PCat* current, PItem* groceryRoot,
+                      bool entireList, const NumberFormat& format)
 {
     lstBuch->clear();
     lstKorb->clear();
@@ -45,16 +85,25 @@ void fillProductViews(QTreeWidget* lstBuch, QTreeWidget* lstKorb, const PCat* cu
     QList<QTreeWidgetItem*> basket;
     for (PItem* node = current->FirstChild; node; node = node->Next) {
         auto* product = as<PProduct>(node);
-        if (!product)
+        if (!product || (entireList && product->OnList))
             continue;
-        auto* item = new QTreeWidgetItem(productColumns(*product, format));
-        for (int column : {1, 3})
-            item->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
-        setNodeOf(item, product);
-        (product->OnList ? basket : catalogue).append(item);
+        (product->OnList ? basket : catalogue).append(newProductItem(product, format, ProductRow::OfCategory));
     }
+    if (entireList)
+        for (PProduct* product : listedProducts(groceryRoot))
+            basket.append(newProductItem(product, format, ProductRow::Moved));
     lstBuch->addTopLevelItems(catalogue);
     lstKorb->addTopLevelItems(basket);
+    lstBuch->sortItems(0, Qt::AscendingOrder);
+    lstKorb->sortItems(0, Qt::AscendingOrder);
+}
+
+QTreeWidgetItem* addProductItem(QTreeWidget* view, PProduct* product, const NumberFormat& format)
+{
+    QTreeWidgetItem* item = newProductItem(product, format, ProductRow::Moved);
+    view->addTopLevelItem(item);
+    view->sortItems(0, Qt::AscendingOrder);
+    return item;
 }
 
 } // namespace listrel::ui

@@ -30,7 +30,8 @@ QMessageBox::Icon toQt(MessageBox::Icon icon)
 
 } // namespace
 
-MessageBox::Script::Script()
+MessageBox::Script::Script(QList<bool> answers)
+    : answers_(std::move(answers))
 {
     script_ = this;
 }
@@ -48,6 +49,16 @@ void MessageBox::show(QWidget* parent, Icon icon, const QString& title, const QS
     }
     QMessageBox box(toQt(icon), title, displayText(text), QMessageBox::Ok, parent);
     box.exec();
+}
+
+bool MessageBox::ask(QWidget* parent, const QString& title, const QString& text, Icon icon)
+{
+    if (script_) {
+        script_->shown_.append({icon, title, displayText(text)});
+        return !script_->answers_.isEmpty() && script_->answers_.takeFirst();
+    }
+    QMessageBox box(toQt(icon), title, displayText(text), QMessageBox::Yes | QMessageBox::No, parent);
+    return box.exec() == QMessageBox::Yes;
 }
 
 } // namespace listrel::ui

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QChar>
+#include <QStringView>
+
+// Which typed characters a number box takes. A box checks each character as
+// it is typed; control keys (Backspace, cursor keys, shortcuts) always pass.
+
+namespace listrel {
+
+enum class KeyRule {
+    // Digits only: barcodes and whole numbers.
+    Digits,
+    // Digits and one decimal separator, "." or ",": amounts and prices.
+    DecimalNumber,
+};
+
+// Whether a box following `rule` takes `typed`, where `kept` is the text
+// that stays in the box around it (without a selection the typing replaces).
+bool acceptsKey(KeyRule rule, QStringView kept, QChar typed);
+
+} // namespace listrel

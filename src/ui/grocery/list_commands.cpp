@@ -1,0 +1,125 @@
+#include "list_commands.h"
+
+#include "app/database_file.h"
+#include "app/files.h"
+#include "app/message_ids.h"
+#include "app/text_codec.h"
+#include "grocery/list_document.h"
+#include "grocery_page.h"
+#include "model/byte_stream.h"
+#include "platform/file_dialog.h"
+#include "platform/message_box.h"
+
+#include <QFileInfo>
+#include <QWidget>
+
+namespace listrel::ui {
+
+ListCommands::ListCommands(PProperties& props, GroceryPage& grocery, QWidget* window)
+    : QObject(window)
+    , props_(props)
+    , grocery_(grocery)
+    , window_(window)
+{
+}
+
+QString ListCommands::msg(int32_t id) const
+{
+    return fromCp1252(props_.getMsg(id));
+}
+
+QString ListCommands::fileFilter() const
+{
+    return msg(msg::ListFileType) + QStringLiteral(" (*.glx)");
+}
+
+bool ListCommands::checkListEmpty()
+{
+    if (listHoldsProducts(props_.Trees.GroceryTree.get()))
+        return false;
+    MessageBox::show(window_, MessageBox::Icon::Information, msg(msg::NoticeTitle), msg(msg::ListEmpty));
+    return true;
+}
+
+void ListCommands::mnuNeuClick()
+{
+    if (MessageBox::ask(window_, msg(msg::QuestionTitle), msg(msg::SaveListFirst)))
+        mnuSaveClick();
+    clearList(props_.Trees.GroceryTree.get());
+    grocery_.rebuildProductViews();
+    window_->setWindowTitle(fromCp1252(props_.ProductName) + QStringLiteral(" - List1.glx"));
+    props_.ListNamed = false;
+}
+
+void ListCommands::mnuOpenClick()
+{
+    const QString path = FileDialog::getOpenFileName(window_, QString(), fileFilter());
+    if (!path.isEmpty())
+        openListFile(path);
+}
+
+bool ListCommands::openListFile(const QString& path)
+{
+    std::unique_ptr<PItem> document;
+    try {
+        document = loadListDocument(path);
+    } catch (const WrongVersionError&) {
+        MessageBox::show(window_, MessageBox::Icon::Error, fromCp1252(props_.ProductName),
+                         msg(msg::ListWrongVersion) + QStringLiteral("\r\n\r\n") + msg(msg::ListWrongVersionHint));
+        return false;
+    } catch (const std::runtime_error&) {
+        MessageBox::show(window_, MessageBox::Icon::Error, msg(msg::WarningTitle), msg(msg::FileCannotOpen) + path);
+        return false;
+    }
+    mergeListDocument(props_.Trees.GroceryTree.get(), document.get());
+    window_->setWindowTitle(fromCp1252(props_.ProductName) + QStringLiteral(" - ") + QFileInfo(path).fileName());
+    grocery_.rebuild();
+    // Only a list that was read becomes the one Save writes: a file that could not be read is never overwritten.
+    props_.ListFileName = path;
+    props_.ListNamed = true;
+    return true;
+}
+
+void ListCommands::mnuSaveClick()
+{
+    if (checkListEmpty())
+        return;
+    if (props_.ListNamed)
+        saveList(props_.ListFileName);
+    else
+        mnuSaveAsClick();
+}
+
+void ListCommands::mnuSaveAsClick()
+{
+    if (checkListEmpty())
+        return;
+    const QString path = FileDialog::getSaveFileName(window_, msg(msg::SaveListTitle), fileFilter(), QStringLiteral("glx"));
+    if (path.isEmpty())
+        return;
+    if (saveList(path)) {
+        props_.ListFileName = path;
+        props_.ListNamed = true;
+    }
+}
+
+bool ListCommands::saveList(const QString& path)
+{
+    try {
+        saveListDocument(path, props_.Trees.GroceryTree.get());
+        return true;
+    } catch (const std::exception&) {
+        MessageBox::show(window_, MessageBox::Icon::Error, fromCp1252(props_.ProductName),
+                         msg(msg::FileCannotWrite) + path);
+        return false;
+    }
+}
+
+void ListCommands::exitPrompt()
+{
+    if (listHoldsProducts(props_.Trees.GroceryTree.get())
+        && MessageBox::ask(window_, msg(msg::QuestionTitle), msg(msg::SaveListFirst)))
+        mnuSaveClick();
+}
+
+} // namespace listrel::ui

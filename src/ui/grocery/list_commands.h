@@ -1,0 +1,43 @@
+#pragma once
+
+#include "app/properties.h"
+
+#include <QObject>
+#include <QString>
+
+class QWidget;
+
+namespace listrel::ui {
+
+class GroceryPage;
+
+// The grocery list as a document: New, Open, Save, Save As, the exit
+// prompt, and the window caption naming the current list file.
+class ListCommands : public QObject {
+    Q_OBJECT
+
+public:
+    ListCommands(PProperties& props, GroceryPage& grocery, QWidget* window);
+
+    void mnuNeuClick();
+    void mnuOpenClick();
+    void mnuSaveClick();
+    void mnuSaveAsClick();
+    // Offers to save a list that holds products; the window closes whatever the answer.
+    void exitPrompt();
+    // Opens and merges a list file; false when it could not be read.
+    bool openListFile(const QString& path);
+    // Tells the user when nothing is on the list; true then.
+    bool checkListEmpty();
+
+private:
+    bool saveList(const QString& path);
+    QString fileFilter() const;
+    QString msg(int32_t id) const;
+
+    PProperties& props_;
+    GroceryPage& grocery_;
+    QWidget* window_;
+};
+
+} // namespace listrel::ui

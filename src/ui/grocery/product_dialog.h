@@ -1,0 +1,58 @@
+#pragma once
+
+#include "app/properties.h"
+#include "grocery/product_entry.h"
+
+#include <QDialog>
+
+#include <memory>
+
+namespace Ui {
+class TfrmAdd;
+}
+
+namespace listrel::ui {
+
+class PictureFrame;
+
+// The product dialog: creates a product, edits one, or puts one on the list
+// with an amount.
+class TfrmAdd : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TfrmAdd(PProperties& props, QWidget* parent = nullptr);
+    ~TfrmAdd() override;
+
+    // Opens the dialog modally for `mode` (DialogMode); `product` is the
+    // product worked on (null for a new product, which on OK is created as
+    // the last child of `category`). Returns the product that was confirmed
+    // (created or changed), or nullptr when the dialog was closed without
+    // confirming. The name must be unique within the product's own category.
+    PProduct* execute(int mode, PProduct* product, PCat* category);
+
+private:
+    void FormShow();
+    void showForm(const ProductForm& form);
+    ProductForm readForm() const;
+    void reloadUnits();
+    void setCouponDateEnabled(bool enabled);
+    void focusField(ProductField field, bool selectText);
+    void showPicture(const QString& path);
+
+    void btnOKClick();
+    void btnAddUnitClick();
+    void btnConvertClick();
+    void chkCouponClick(bool checked);
+    void Button2Click();
+    void Button3Click();
+
+    std::unique_ptr<Ui::TfrmAdd> ui;
+    PProperties& props_;
+    PictureFrame* picture_ = nullptr;
+    ProductTarget target_;
+    QString picturePath_;
+    PProduct* confirmed_ = nullptr;
+};
+
+} // namespace listrel::ui

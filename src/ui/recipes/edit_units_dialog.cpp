@@ -1,0 +1,211 @@
+#include "edit_units_dialog.h"
+
+#include "ui_edit_units_dialog.h"
+
+#include "app/caption_table.h"
+#include "app/text_codec.h"
+#include "platform/message_box.h"
+#include "recipes/pick_list.h"
+
+#include <QKeyEvent>
+#include <QPointer>
+#include <QStyledItemDelegate>
+
+#include <functional>
+
+namespace listrel::ui {
+
+// Tells when an in-place edit is committed, also when the text stayed the
+// same, and finishes an edit still open when the dialog is confirmed.
+class RowEditDelegate : public QStyledItemDelegate {
+public:
+    explicit RowEditDelegate(QObject* parent)
+        : QStyledItemDelegate(parent)
+    {
+        connect(this, &QAbstractItemDelegate::closeEditor, this, [this] { openEditor_ = nullptr; });
+    }
+
+    std::function<void(const QModelIndex&)> edited;
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        openEditor_ = QStyledItemDelegate::createEditor(parent, option, index);
+        return openEditor_;
+    }
+
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::setModelData(editor, model, index);
+        edited(index);
+    }
+
+    void commitOpenEdit()
+    {
+        if (QWidget* editor = openEditor_) {
+            Q_EMIT commitData(editor);
+            Q_EMIT closeEditor(editor);
+        }
+    }
+
+private:
+    mutable QPointer<QWidget> openEditor_;
+};
+
+namespace {
+
+QTreeWidgetItem* newRow(const QString& text)
+{
+    auto* row = new QTreeWidgetItem(QStringList(text));
+    row->setFlags(row->flags() | Qt::ItemIsEditable);
+    return row;
+}
+
+} // namespace
+
+TfrmEditUnits::TfrmEditUnits(PProperties& props, QWidget* parent)
+    : QDialog(parent)
+    , ui(std::make_unique<Ui::TfrmEditUnits>())
+    , props_(props)
+{
+    ui->setupUi(this);
+    delegate_ = new RowEditDelegate(ui->lstUnits);
+    delegate_->edited = [this](const QModelIndex& index) { lstUnitsEdited(index); };
+    ui->lstUnits->setItemDelegate(delegate_);
+    // Connected after the list's own handler, so that the box appears once
+    // the edit box is gone and cannot commit a second time as it loses focus.
+    connect(delegate_, &QAbstractItemDelegate::closeEditor, this, &TfrmEditUnits::showEditWarning);
+    ui->lstUnits->installEventFilter(this);
+
+    connect(ui->btnNew, &QPushButton::clicked, this, &TfrmEditUnits::btnNewClick);
+    connect(ui->btnEdit, &QPushButton::clicked, this, &TfrmEditUnits::btnEditClick);
+    connect(ui->btnDelete, &QPushButton::clicked, this, &TfrmEditUnits::btnDeleteClick);
+    connect(ui->btnUp, &QPushButton::clicked, this, &TfrmEditUnits::btnUpClick);
+    connect(ui->btnDown, &QPushButton::clicked, this, &TfrmEditUnits::btnDownClick);
+    connect(ui->btnOK, &QPushButton::clicked, this, &TfrmEditUnits::btnOKClick);
+    connect(ui->btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+TfrmEditUnits::~TfrmEditUnits() = default;
+
+bool TfrmEditUnits::execute(PItem* listRoot)
+{
+    applyCaptions(props_, {this});
+    const PickListCaptions captions = pickListCaptions(props_.Trees, listRoot);
+    setWindowTitle(fromCp1252(props_.getMsg(captions.window)));
+    ui->lstUnits->headerItem()->setText(0, fromCp1252(props_.getMsg(captions.column)));
+
+    ui->lstUnits->clear();
+    for (const Text& name : pickListEntries(listRoot))
+        ui->lstUnits->addTopLevelItem(newRow(fromCp1252(name)));
+    selectRow(ui->lstUnits->topLevelItem(0));
+
+    if (exec() != QDialog::Accepted)
+        return false;
+    std::vector<Text> names;
+    for (int i = 0; i < ui->lstUnits->topLevelItemCount(); ++i)
+        names.push_back(toCp1252(ui->lstUnits->topLevelItem(i)->text(0)));
+    replacePickList(listRoot, names);
+    return true;
+}
+
+void TfrmEditUnits::btnOKClick()
+{
+    // An entry still being typed belongs to the list too.
+    delegate_->commitOpenEdit();
+    accept();
+}
+
+void TfrmEditUnits::btnNewClick()
+{
+    QTreeWidgetItem* row = newRow(QStringLiteral("Untitled"));
+    ui->lstUnits->addTopLevelItem(row);
+    selectRow(row);
+    ui->lstUnits->editItem(row);
+}
+
+void TfrmEditUnits::btnEditClick()
+{
+    if (QTreeWidgetItem* row = ui->lstUnits->currentItem()) {
+        ui->lstUnits->setFocus();
+        ui->lstUnits->editItem(row);
+    }
+}
+
+void TfrmEditUnits::btnDeleteClick()
+{
+    QTreeWidgetItem* row = ui->lstUnits->currentItem();
+    if (!row)
+        return;
+    const int index = ui->lstUnits->indexOfTopLevelItem(row);
+    delete row;
+    const int count = ui->lstUnits->topLevelItemCount();
+    selectRow(ui->lstUnits->topLevelItem(index < count ? index : count - 1));
+}
+
+void TfrmEditUnits::btnUpClick()
+{
+    moveSelected(-1);
+}
+
+void TfrmEditUnits::btnDownClick()
+{
+    moveSelected(+1);
+}
+
+void TfrmEditUnits::moveSelected(int step)
+{
+    QTreeWidgetItem* row = ui->lstUnits->currentItem();
+    if (!row)
+        return;
+    QTreeWidgetItem* neighbour = ui->lstUnits->topLevelItem(ui->lstUnits->indexOfTopLevelItem(row) + step);
+    if (!neighbour)
+        return;
+    const QString text = row->text(0);
+    row->setText(0, neighbour->text(0));
+    neighbour->setText(0, text);
+    selectRow(neighbour);
+}
+
+bool TfrmEditUnits::eventFilter(QObject* watched, QEvent* event)
+{
+    // Shift+Up and Shift+Down in the list move the selected entry.
+    if (watched == ui->lstUnits && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() == Qt::ShiftModifier && (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down)) {
+            moveSelected(key->key() == Qt::Key_Up ? -1 : +1);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TfrmEditUnits::selectRow(QTreeWidgetItem* row)
+{
+    if (row) {
+        ui->lstUnits->setCurrentItem(row);
+        ui->lstUnits->scrollToItem(row);
+    }
+    ui->lstUnits->setFocus();
+}
+
+void TfrmEditUnits::lstUnitsEdited(const QModelIndex& index)
+{
+    const QString text = index.data().toString();
+    QStringList others;
+    for (int i = 0; i < ui->lstUnits->topLevelItemCount(); ++i) {
+        if (i != index.row())
+            others.append(ui->lstUnits->topLevelItem(i)->text(0));
+    }
+    editWarning_ = pickListEntryWarning(text, others);
+}
+
+void TfrmEditUnits::showEditWarning()
+{
+    if (editWarning_) {
+        MessageBox::show(this, MessageBox::Icon::Information, QStringLiteral("New Unit"),
+                         fromCp1252(props_.getMsg(*editWarning_)));
+    }
+    editWarning_.reset();
+}
+
+} // namespace listrel::ui

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "app/properties.h"
+
+#include <QDialog>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+class QModelIndex;
+class QTreeWidgetItem;
+
+namespace Ui {
+class TfrmEditUnits;
+}
+
+namespace listrel::ui {
+
+class RowEditDelegate;
+
+// The editor of a pick list (units, manners or meals): entries are added,
+// renamed in place, deleted and moved, and OK makes them the list.
+class TfrmEditUnits : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TfrmEditUnits(PProperties& props, QWidget* parent = nullptr);
+    ~TfrmEditUnits() override;
+
+    // Edits the entries below `listRoot`, one of the three pick lists; on
+    // OK they are replaced by the rows as shown. True when confirmed.
+    bool execute(PItem* listRoot);
+
+private:
+    void btnOKClick();
+    void btnNewClick();
+    void btnEditClick();
+    void btnDeleteClick();
+    void btnUpClick();
+    void btnDownClick();
+    void lstUnitsEdited(const QModelIndex& index);
+    void showEditWarning();
+    void moveSelected(int step);
+    void selectRow(QTreeWidgetItem* row);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    std::unique_ptr<Ui::TfrmEditUnits> ui;
+    PProperties& props_;
+    RowEditDelegate* delegate_ = nullptr;
+    // The message about the entry just edited, told when its edit box closes.
+    std::optional<int32_t> editWarning_;
+};
+
+} // namespace listrel::ui

@@ -1,0 +1,32 @@
+#include "app/key_rules.h"
+
+#include <QString>
+
+#include <gtest/gtest.h>
+
+namespace listrel {
+namespace {
+
+TEST(KeyRules, NumberBoxesTakeDigitsAndOneSeparator)
+{
+    struct Case {
+        KeyRule rule;
+        const char* kept;
+        char typed;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {KeyRule::Digits, "12", '3', true},         {KeyRule::Digits, "12", '.', false},
+        {KeyRule::Digits, "", 'a', false},          {KeyRule::DecimalNumber, "2", ',', true},
+        {KeyRule::DecimalNumber, "2", '.', true},   {KeyRule::DecimalNumber, "2,", '5', true},
+        {KeyRule::DecimalNumber, "2,5", '.', false}, {KeyRule::DecimalNumber, "2.5", ',', false},
+        {KeyRule::DecimalNumber, "1", '/', false},  {KeyRule::DecimalNumber, "1", ' ', false},
+        {KeyRule::DecimalNumber, "", '-', false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(acceptsKey(c.rule, QString::fromLatin1(c.kept), QLatin1Char(c.typed)), c.accepted)
+            << c.kept << " + " << c.typed;
+}
+
+} // namespace
+} // namespace listrel

@@ -1,0 +1,222 @@
+#include "core/tree_builders.h"
+#include "program_fixture.h"
+
+#include "recipes/edit_units_dialog.h"
+#include "recipes/pick_list.h"
+
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+namespace listrel {
+namespace {
+
+using ui::MessageBox;
+
+class EditUnitsDialog : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(program.create());
+        for (const char* unit : {"g", "kg", "l"})
+            test::add<PUnit>(units(), unit);
+    }
+
+    PItem* units() { return program.props.Trees.UnitList.get(); }
+    QTreeWidget* rows() { return dialog.findChild<QTreeWidget*>("lstUnits"); }
+
+    void click(const char* button)
+    {
+        auto* found = dialog.findChild<QPushButton*>(QLatin1String(button));
+        ASSERT_NE(found, nullptr) << button;
+        QTest::mouseClick(found, Qt::LeftButton);
+    }
+
+    QStringList shownRows()
+    {
+        QStringList texts;
+        for (int i = 0; i < rows()->topLevelItemCount(); ++i)
+            texts << rows()->topLevelItem(i)->text(0);
+        return texts;
+    }
+
+    QString selected() { return rows()->currentItem() ? rows()->currentItem()->text(0) : QString(); }
+
+    // Types `text` into the open in-place editor and commits it with Enter.
+    void typeIntoEditor(const QString& text)
+    {
+        auto* editor = rows()->viewport()->findChild<QLineEdit*>();
+        ASSERT_NE(editor, nullptr) << "no in-place edit running";
+        editor->clear();
+        QTest::keyClicks(editor, text);
+        QTest::keyClick(editor, Qt::Key_Return);
+        // Enter hands the text to the list through the event loop.
+        QCoreApplication::processEvents();
+    }
+
+    // Opens the editor on `root`; `whileOpen` sees it shown and ends with
+    // OK or Cancel.
+    bool run(PItem* root, const std::function<void()>& whileOpen)
+    {
+        QTimer::singleShot(0, &dialog, [&] {
+            whileOpen();
+            if (dialog.isVisible())
+                dialog.reject();
+        });
+        return dialog.execute(root);
+    }
+
+    test::ProgramFixture program;
+    ui::TfrmEditUnits dialog{program.props};
+};
+
+TEST_F(EditUnitsDialog, CaptionsFollowTheList)
+{
+    const Database& trees = program.props.Trees;
+    const std::tuple<PItem*, const char*, const char*> lists[] = {
+        {trees.UnitList.get(), "Edit Units", "Units"},
+        {trees.MannerList.get(), "Edit Manners", "Manners"},
+        {trees.MealList.get(), "Edit Meals", "Meals"},
+    };
+    for (const auto& [root, caption, column] : lists) {
+        run(root, [&] {
+            EXPECT_EQ(dialog.windowTitle(), caption);
+            EXPECT_EQ(rows()->headerItem()->text(0), column);
+            EXPECT_EQ(dialog.findChild<QPushButton*>("btnUp")->text(), "Move &Up");
+        });
+    }
+}
+
+TEST_F(EditUnitsDialog, NewEntryIsEditedInPlaceAndOkReplacesTheList)
+{
+    EXPECT_TRUE(run(units(), [&] {
+        EXPECT_EQ(shownRows(), (QStringList{"g", "kg", "l"}));
+        click("btnNew");
+        EXPECT_EQ(selected(), "Untitled");
+        typeIntoEditor("cup");
+        EXPECT_TRUE(dialog.isVisible()) << "Enter ends the edit, not the dialog";
+        click("btnOK");
+    }));
+    EXPECT_EQ(pickListEntries(units()), (std::vector<Text>{"g", "kg", "l", "cup"}));
+    EXPECT_TRUE(program.boxes.shown().isEmpty());
+}
+
+TEST_F(EditUnitsDialog, EscapeEndsOnlyTheEdit)
+{
+    EXPECT_TRUE(run(units(), [&] {
+        click("btnEdit");
+        auto* editor = rows()->viewport()->findChild<QLineEdit*>();
+        ASSERT_NE(editor, nullptr);
+        editor->setText("");
+        QTest::keyClick(editor, Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(shownRows().value(0), "g");
+        click("btnOK");
+    }));
+    EXPECT_EQ(pickListEntries(units()).front(), "g");
+    EXPECT_TRUE(program.boxes.shown().isEmpty());
+}
+
+TEST_F(EditUnitsDialog, OkKeepsAnEntryStillBeingTyped)
+{
+    EXPECT_TRUE(run(units(), [&] {
+        click("btnNew");
+        auto* editor = rows()->viewport()->findChild<QLineEdit*>();
+        ASSERT_NE(editor, nullptr);
+        editor->setText("KG");
+        click("btnOK");
+    }));
+    EXPECT_EQ(pickListEntries(units()).back(), "KG");
+    ASSERT_EQ(program.boxes.shown().size(), 1);
+    EXPECT_EQ(program.boxes.shown()[0].text, "This entry is already in the list.");
+}
+
+TEST_F(EditUnitsDialog, EmptyOrTakenTextIsToldAndKept)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"", "The entry is empty."},
+        {"KG", "This entry is already in the list."},
+        {"g", nullptr}, // the row's own text is no duplicate
+        {"G ", nullptr},
+    };
+    for (const auto& [typed, message] : cases) {
+        const qsizetype before = program.boxes.shown().size();
+        run(units(), [&] {
+            click("btnEdit");
+            typeIntoEditor(QString::fromLatin1(typed));
+            click("btnOK");
+        });
+        EXPECT_EQ(pickListEntries(units()).front(), typed) << "the text is taken all the same";
+        replacePickList(units(), {"g", "kg", "l"});
+        if (!message) {
+            EXPECT_EQ(program.boxes.shown().size(), before) << typed;
+            continue;
+        }
+        ASSERT_EQ(program.boxes.shown().size(), before + 1) << typed;
+        EXPECT_EQ(program.boxes.shown().last().title, "New Unit");
+        EXPECT_EQ(program.boxes.shown().last().text, message);
+    }
+}
+
+TEST_F(EditUnitsDialog, DeleteSelectsTheFollowingRowOrTheNewLast)
+{
+    EXPECT_TRUE(run(units(), [&] {
+        rows()->setCurrentItem(rows()->topLevelItem(1));
+        click("btnDelete");
+        EXPECT_EQ(selected(), "l");
+        click("btnDelete");
+        EXPECT_EQ(selected(), "g") << "after the last row, the new last one";
+        click("btnDelete");
+        click("btnDelete");
+        EXPECT_EQ(rows()->topLevelItemCount(), 0);
+        click("btnOK");
+    }));
+    EXPECT_EQ(units()->FirstChild, nullptr);
+}
+
+TEST_F(EditUnitsDialog, MoveUpAndDownByButtonsAndShiftArrows)
+{
+    EXPECT_TRUE(run(units(), [&] {
+        rows()->setCurrentItem(rows()->topLevelItem(0));
+        click("btnUp");
+        EXPECT_EQ(shownRows(), (QStringList{"g", "kg", "l"})) << "the first row stays first";
+        click("btnDown");
+        EXPECT_EQ(shownRows(), (QStringList{"kg", "g", "l"}));
+        EXPECT_EQ(selected(), "g");
+        EXPECT_TRUE(rows()->hasFocus() || dialog.focusWidget() == rows()) << "the list keeps the focus";
+        QTest::keyClick(rows(), Qt::Key_Down, Qt::ShiftModifier);
+        EXPECT_EQ(shownRows(), (QStringList{"kg", "l", "g"}));
+        QTest::keyClick(rows(), Qt::Key_Down, Qt::ShiftModifier);
+        EXPECT_EQ(shownRows(), (QStringList{"kg", "l", "g"})) << "the last row stays last";
+        QTest::keyClick(rows(), Qt::Key_Up, Qt::ShiftModifier);
+        EXPECT_EQ(shownRows(), (QStringList{"kg", "g", "l"}));
+        EXPECT_EQ(selected(), "g");
+        click("btnOK");
+    }));
+    EXPECT_EQ(pickListEntries(units()), (std::vector<Text>{"kg", "g", "l"}));
+}
+
+TEST_F(EditUnitsDialog, CancelChangesNothing)
+{
+    PItem* const first = units()->FirstChild;
+    EXPECT_FALSE(run(units(), [&] {
+        click("btnNew");
+        typeIntoEditor("cup");
+        click("btnDown");
+        click("btnDelete");
+        click("btnCancel");
+    }));
+    EXPECT_EQ(units()->FirstChild, first) << "the entries are the same nodes";
+    EXPECT_EQ(pickListEntries(units()), (std::vector<Text>{"g", "kg", "l"}));
+}
+
+} // namespace
+} // namespace listrel

@@ -1,0 +1,163 @@
+#include "core/tree_builders.h"
+#include "program_fixture.h"
+
+#include "app/database_file.h"
+#include "app/files.h"
+#include "grocery/list_commands.h"
+#include "grocery/list_document.h"
+#include "platform/file_dialog.h"
+
+#include <QAction>
+#include <QDir>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace listrel {
+namespace {
+
+using test::add;
+using test::addProduct;
+using ui::FileDialog;
+using ui::MessageBox;
+
+class ListCommandsTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        Database db = Database::empty();
+        auto* dairy = add<PCategory>(add<PStore>(db.GroceryTree.get(), "Market"), "Dairy");
+        auto* milk = addProduct(dairy, "Milk");
+        milk->Amount = 1;
+        milk->AmountNum = 1;
+        milk->AmountDen = 2;
+        addProduct(dairy, "Cream");
+        saveDatabaseFile(program.path("database.dat"), db);
+        ASSERT_TRUE(program.start());
+        commands = program.main->findChild<ui::ListCommands*>();
+    }
+
+    PProduct* product(const char* name)
+    {
+        for (PItem* node = market()->FirstChild->FirstChild; node; node = node->Next)
+            if (auto* p = as<PProduct>(node); p && p->Caption == name)
+                return p;
+        return nullptr;
+    }
+
+    PItem* market() { return program.props.Trees.GroceryTree->FirstChild; }
+
+    test::ProgramFixture program;
+    ui::ListCommands* commands = nullptr;
+};
+
+TEST_F(ListCommandsTest, AnEmptyListIsNotSavedButNewStillAsks)
+{
+    FileDialog::Script files({program.path("never.glx")});
+    commands->mnuSaveClick();
+    ASSERT_EQ(program.boxes.shown().size(), 1);
+    EXPECT_EQ(program.boxes.shown()[0].text, "There is nothing on the grocery list.");
+    EXPECT_TRUE(files.shown().isEmpty());
+
+    commands->mnuNeuClick(); // answered No
+    ASSERT_EQ(program.boxes.shown().size(), 2);
+    EXPECT_EQ(program.boxes.shown()[1].text, "Do you want to save the current grocery list first?");
+    EXPECT_EQ(program.main->windowTitle(), "Tolma Listrel - List1.glx");
+}
+
+TEST_F(ListCommandsTest, SaveAsThenReopenMergesTheList)
+{
+    product("Milk")->OnList = true;
+    product("Milk")->Amount = 3;
+    const QString path = program.path("week.glx");
+    {
+        FileDialog::Script files({path});
+        commands->mnuSaveClick(); // unnamed: Save runs Save As
+        ASSERT_EQ(files.shown().size(), 1);
+        EXPECT_EQ(files.shown()[0].filter, "Grocery lists (*.glx)");
+        EXPECT_EQ(files.shown()[0].title, "Save Grocery List As");
+    }
+    EXPECT_TRUE(program.props.ListNamed);
+    EXPECT_EQ(program.props.ListFileName, path);
+    EXPECT_EQ(countNodes(readListDocument(readWholeFile(path))->FirstChild, false), 3);
+
+    commands->mnuNeuClick(); // answered No: the list is cleared
+    EXPECT_FALSE(product("Milk")->OnList);
+    product("Milk")->Amount = 7;
+
+    ASSERT_TRUE(commands->openListFile(path));
+    EXPECT_TRUE(product("Milk")->OnList);
+    EXPECT_EQ(product("Milk")->Amount, 3);
+    EXPECT_EQ(product("Milk")->AmountDen, 2) << "the catalogue's fraction stays";
+    EXPECT_EQ(program.main->windowTitle(), "Tolma Listrel - week.glx");
+    auto* basket = program.main->findChild<QTreeWidget*>("lstKorb");
+    ASSERT_EQ(basket->topLevelItemCount(), 1);
+    EXPECT_EQ(basket->topLevelItem(0)->text(0), "Milk");
+
+    // Saving a named list writes it again without asking for a name.
+    product("Cream")->OnList = true;
+    FileDialog::Script noDialog;
+    commands->mnuSaveClick();
+    EXPECT_TRUE(noDialog.shown().isEmpty());
+    EXPECT_EQ(countNodes(readListDocument(readWholeFile(path))->FirstChild, false), 4);
+}
+
+TEST_F(ListCommandsTest, UnreadableFilesChangeNothing)
+{
+    writeFileAtomically(program.path("old.glx"), std::string("\x01\0\0\0\0\0\0\0", 8));
+    EXPECT_FALSE(commands->openListFile(program.path("old.glx")));
+    writeFileAtomically(program.path("cut.glx"), std::string("\xD2\x07\0\0\x09\0\0\0\x99", 9));
+    EXPECT_FALSE(commands->openListFile(program.path("cut.glx")));
+    EXPECT_FALSE(commands->openListFile(program.path("missing.glx")));
+    ASSERT_EQ(program.boxes.shown().size(), 3);
+    EXPECT_EQ(program.boxes.shown()[0].text,
+              "This grocery list was written by another version of the program.\n\n"
+              "It cannot be opened; the current list stays as it is.");
+    EXPECT_EQ(program.boxes.shown()[1].title, "Attention");
+    EXPECT_EQ(program.boxes.shown()[2].text, "This file cannot be opened: " + program.path("missing.glx"));
+    EXPECT_EQ(countNodes(program.props.Trees.GroceryTree->FirstChild, false), 4);
+    EXPECT_FALSE(program.props.ListNamed);
+    EXPECT_TRUE(program.props.ListFileName.isEmpty()) << "Save never writes over a file that could not be read";
+}
+
+TEST_F(ListCommandsTest, FailedSaveKeepsThePreviousFileAndSaysWhere)
+{
+    product("Milk")->OnList = true;
+    const QString blocked = program.path("folder.glx");
+    ASSERT_TRUE(QDir(program.folder.path()).mkdir("folder.glx"));
+    FileDialog::Script files({blocked});
+    commands->mnuSaveAsClick();
+    ASSERT_EQ(program.boxes.shown().size(), 1);
+    EXPECT_EQ(program.boxes.shown()[0].text, "The file could not be written: " + blocked);
+    EXPECT_FALSE(program.props.ListNamed);
+}
+
+TEST_F(ListCommandsTest, ExitAsksOnlyWhenSomethingIsListedAndCommandLineListsOpenOnce)
+{
+    program.main->findChild<QAction*>("mnuExit")->trigger();
+    EXPECT_TRUE(program.boxes.shown().isEmpty());
+
+    product("Milk")->OnList = true;
+    const QString path = program.path("cmd.glx");
+    saveListDocument(path, program.props.Trees.GroceryTree.get());
+    product("Milk")->OnList = false;
+
+    program.main->setCommandLineDocument(program.path("cmd.GLX"));
+    program.main->FormActivate();
+    EXPECT_FALSE(product("Milk")->OnList) << "the extension test is case-sensitive";
+
+    program.main->setCommandLineDocument(path);
+    program.main->FormActivate();
+    EXPECT_TRUE(product("Milk")->OnList);
+    product("Milk")->OnList = false;
+    program.main->FormActivate();
+    EXPECT_FALSE(product("Milk")->OnList) << "opened at the first activation only";
+
+    product("Milk")->OnList = true;
+    program.main->findChild<QAction*>("mnuExit")->trigger();
+    ASSERT_EQ(program.boxes.shown().size(), 1);
+    EXPECT_EQ(program.boxes.shown()[0].text, "Do you want to save the current grocery list first?");
+}
+
+} // namespace
+} // namespace listrel

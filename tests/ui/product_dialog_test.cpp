@@ -1,0 +1,394 @@
+#include "core/tree_builders.h"
+#include "program_fixture.h"
+
+#include "app/date_time.h"
+#include "app/text_codec.h"
+#include "grocery/product_dialog.h"
+#include "platform/clock.h"
+#include "platform/file_dialog.h"
+#include "recipes/edit_units_dialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+namespace listrel {
+namespace {
+
+using test::add;
+using test::addProduct;
+using ui::MessageBox;
+
+class ProductDialog : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(program.create());
+        ui::Clock::fix(QDateTime(QDate(2026, 3, 14), QTime(10, 0)));
+        dairy = add<PCategory>(add<PStore>(program.props.Trees.GroceryTree.get(), "Market"), "Dairy");
+        milk = addProduct(dairy, "MILK ");
+        milk->UnitName = "l";
+        for (const char* unit : {"g", "kg", "l"})
+            add<PUnit>(program.props.Trees.UnitList.get(), unit);
+    }
+    void TearDown() override { ui::Clock::fix({}); }
+
+    template <class T>
+    T* child(const char* name)
+    {
+        T* found = dialog.findChild<T*>(QLatin1String(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    QLineEdit* edit(const char* name) { return child<QLineEdit>(name); }
+    QLineEdit* comboEdit(const char* name) { return child<QComboBox>(name)->lineEdit(); }
+
+    // Whether the named box has the dialog's focus (a combo box's or its edit line).
+    bool focused(const char* name)
+    {
+        const QWidget* box = child<QWidget>(name);
+        const QWidget* focus = dialog.focusWidget();
+        return focus && (focus == box || box->isAncestorOf(focus) || focus->isAncestorOf(box));
+    }
+
+    // Opens the dialog; `whileOpen` sees it shown and may confirm it. A
+    // dialog still open afterwards is closed without confirming.
+    PProduct* run(int mode, PProduct* product, const std::function<void()>& whileOpen)
+    {
+        QTimer::singleShot(0, &dialog, [&] {
+            whileOpen();
+            if (dialog.isVisible())
+                dialog.reject();
+        });
+        return dialog.execute(mode, product, dairy);
+    }
+
+    void clickOK() { QTest::mouseClick(child<QPushButton>("btnOK"), Qt::LeftButton); }
+
+    QStringList messages() const
+    {
+        QStringList texts;
+        for (const MessageBox::Shown& box : program.boxes.shown())
+            texts << box.text;
+        return texts;
+    }
+
+    test::ProgramFixture program;
+    ui::TfrmAdd dialog{program.props};
+    PCat* dairy = nullptr;
+    PProduct* milk = nullptr;
+};
+
+TEST_F(ProductDialog, NewProductStartsWithOneOfTheDefaultUnitAndGoesLast)
+{
+    PProduct* created = run(DialogMode::NewProduct, nullptr, [&] {
+        EXPECT_EQ(dialog.windowTitle(), "Item Properties");
+        EXPECT_EQ(child<QTabWidget>("tabPages")->currentWidget(), child<QWidget>("tabProperties"));
+        EXPECT_TRUE(focused("txtCaption"));
+        EXPECT_EQ(edit("txtCaption")->text(), "");
+        EXPECT_EQ(comboEdit("txtAnz")->text(), "1");
+        EXPECT_EQ(comboEdit("txtUnit")->text(), "piece");
+        EXPECT_EQ(child<QComboBox>("txtUnit")->count(), 3);
+        EXPECT_EQ(child<QComboBox>("txtUnit")->itemText(2), "l");
+        EXPECT_EQ(edit("txtBarcode")->maxLength(), 13);
+        EXPECT_FALSE(child<QPushButton>("btnLookup")->isVisibleTo(&dialog));
+        EXPECT_TRUE(child<QCheckBox>("chkCoupon")->isEnabled());
+        EXPECT_FALSE(edit("txtDate")->isEnabled());
+        QTest::keyClicks(edit("txtCaption"), "Cream");
+        clickOK();
+    });
+    ASSERT_NE(created, nullptr);
+    EXPECT_EQ(dairy->LastChild, created);
+    EXPECT_EQ(created->Caption, "Cream");
+    EXPECT_EQ(created->amount(), 1.0f);
+    EXPECT_EQ(created->UnitName, "piece");
+    EXPECT_TRUE(created->OnList) << "new products go on the list while AddToList is on";
+    EXPECT_TRUE(program.boxes.shown().isEmpty());
+}
+
+TEST_F(ProductDialog, ShowsTheProductAndCancelChangesNothing)
+{
+    milk->Amount = 1;
+    milk->AmountNum = 1;
+    milk->AmountDen = 2;
+    milk->UnitName = "l";
+    milk->Price = 0.99f;
+    milk->Barcode = 4001234567890;
+    milk->Coupon = true;
+    milk->CouponExpires = fromQDateTime(QDateTime(QDate(2026, 3, 20), QTime(0, 0)));
+    milk->Energy = 64;
+    milk->Comments = "fresh\r\ncold";
+    for (const char* button : {"btnCancel", "escape"}) {
+        const PProduct* confirmed = run(DialogMode::Properties, milk, [&] {
+            EXPECT_EQ(edit("txtCaption")->text(), "MILK ");
+            EXPECT_EQ(comboEdit("txtAnz")->text(), "1 1/2");
+            EXPECT_EQ(comboEdit("txtUnit")->text(), "l");
+            EXPECT_EQ(edit("txtPrice")->text(), "0.99");
+            EXPECT_EQ(edit("txtBarcode")->text(), "4001234567890");
+            EXPECT_TRUE(child<QCheckBox>("chkCoupon")->isChecked());
+            EXPECT_TRUE(edit("txtDate")->isEnabled());
+            EXPECT_EQ(edit("txtDate")->text(), "3/20/2026");
+            EXPECT_EQ(edit("txtenergy")->text(), "64");
+            EXPECT_EQ(child<QPlainTextEdit>("memo")->toPlainText(), "fresh\ncold");
+            edit("txtCaption")->setText("Changed");
+            child<QCheckBox>("chkCoupon")->click();
+            if (QByteArray(button) == "escape")
+                QTest::keyClick(edit("txtCaption"), Qt::Key_Escape);
+            else
+                QTest::mouseClick(child<QPushButton>(button), Qt::LeftButton);
+            EXPECT_FALSE(dialog.isVisible()) << button;
+        });
+        EXPECT_EQ(confirmed, nullptr) << button;
+        EXPECT_EQ(milk->Caption, "MILK ") << button;
+        EXPECT_TRUE(milk->Coupon) << button;
+    }
+}
+
+TEST_F(ProductDialog, EnterConfirmsFromTheTextBoxes)
+{
+    for (const char* box : {"txtCaption", "txtAnz", "txtUnit", "txtPrice"}) {
+        PProduct* confirmed = run(DialogMode::Properties, milk, [&] {
+            auto* combo = dialog.findChild<QComboBox*>(QLatin1String(box));
+            QTest::keyClick(combo ? combo->lineEdit() : edit(box), Qt::Key_Return);
+        });
+        EXPECT_EQ(confirmed, milk) << box;
+    }
+}
+
+TEST_F(ProductDialog, UnchangedFractionIsKept)
+{
+    milk->Amount = 1;
+    milk->AmountNum = 1;
+    milk->AmountDen = 2;
+    milk->UnitName = "l";
+    EXPECT_EQ(run(DialogMode::Properties, milk, [&] { clickOK(); }), milk);
+    EXPECT_EQ(milk->Amount, 1.0f);
+    EXPECT_EQ(milk->AmountNum, 1);
+    EXPECT_EQ(milk->AmountDen, 2);
+}
+
+TEST_F(ProductDialog, AddToListTakesTheAmountInTheLocalesNotation)
+{
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    milk->Amount = 1;
+    milk->UnitName = "l";
+    milk->Price = 1.5f;
+    PProduct* confirmed = run(DialogMode::AddToList, milk, [&] {
+        QLineEdit* amount = comboEdit("txtAnz");
+        EXPECT_TRUE(focused("txtAnz"));
+        EXPECT_EQ(amount->selectedText(), "1,00") << "typing replaces the amount";
+        EXPECT_EQ(edit("txtPrice")->text(), "1,50");
+        QTest::keyClicks(amount, "2,,5");
+        EXPECT_EQ(amount->text(), "2,5") << "a second separator is refused";
+        edit("txtPrice")->clear();
+        QTest::keyClicks(edit("txtPrice"), "1.99");
+        clickOK();
+    });
+    QLocale::setDefault(saved);
+    EXPECT_EQ(confirmed, milk);
+    EXPECT_EQ(milk->amount(), 2.5f);
+    EXPECT_EQ(milk->Price, 1.99f);
+    EXPECT_TRUE(milk->OnList);
+}
+
+TEST_F(ProductDialog, NumberBoxesRefuseOtherKeys)
+{
+    struct Case {
+        const char* box;
+        const char* typed;
+        const char* kept;
+    };
+    const Case cases[] = {
+        {"txtPrice", "1,9.9x", "1,99"},   {"txtBarcode", "40 01-2a", "40012"},
+        {"txtenergy", "1e00", "100"},     {"txtcarbo", "12345", "123"},
+        {"txtfat", "4.5", "45"},           {"txtproteines", "3/4", "34"},
+    };
+    run(DialogMode::Properties, milk, [&] {
+        for (const Case& c : cases) {
+            edit(c.box)->clear();
+            QTest::keyClicks(edit(c.box), c.typed);
+            EXPECT_EQ(edit(c.box)->text(), c.kept) << c.box;
+        }
+        QLineEdit* amount = comboEdit("txtAnz");
+        amount->clear();
+        QTest::keyClicks(amount, "1 1/2.5,");
+        EXPECT_EQ(amount->text(), "112.5") << "blank and slash are refused in the amount";
+    });
+}
+
+TEST_F(ProductDialog, RefusalKeepsTheDialogOpenAndFocusesTheField)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        QString message;
+        const char* focused;
+    };
+    const Case cases[] = {
+        {"name and barcode", [this] {
+             edit("txtCaption")->clear();
+             edit("txtBarcode")->setText("123");
+         },
+         "The barcode must have 13 digits.\n\nLeave the barcode empty for a product without one. The number "
+         "of digits can be changed in the preferences.",
+         "txtBarcode"},
+        {"unit", [this] { comboEdit("txtUnit")->setText(" "); }, "Please enter a unit.", "txtUnit"},
+        {"expired coupon", [this] {
+             child<QCheckBox>("chkCoupon")->click();
+             edit("txtDate")->setText("3/13/2026");
+         },
+         "The coupon has expired. Enter a later expiry date, or untick the coupon.", "txtDate"},
+        {"pasted fat", [this] { edit("txtfat")->setText("lots"); }, "Please enter a number here.",
+         "txtfat"},
+    };
+    for (const Case& c : cases) {
+        const qsizetype before = program.boxes.shown().size();
+        const PProduct* confirmed = run(DialogMode::NewProduct, nullptr, [&] {
+            edit("txtCaption")->setText("Cream");
+            c.change();
+            clickOK();
+            EXPECT_TRUE(dialog.isVisible()) << c.what;
+            EXPECT_TRUE(focused(c.focused)) << c.what;
+            EXPECT_TRUE(child<QWidget>(c.focused)->isVisible()) << c.what << ": its page is shown";
+        });
+        EXPECT_EQ(confirmed, nullptr) << c.what;
+        ASSERT_EQ(program.boxes.shown().size(), before + 1) << c.what;
+        EXPECT_EQ(program.boxes.shown().last().title, "Note") << c.what;
+        EXPECT_EQ(program.boxes.shown().last().text, c.message) << c.what;
+    }
+    EXPECT_EQ(dairy->FirstChild, dairy->LastChild) << "nothing was created";
+}
+
+TEST_F(ProductDialog, NameOfAnotherProductOfTheCategoryIsRefused)
+{
+    const PProduct* confirmed = run(DialogMode::NewProduct, nullptr, [&] {
+        QTest::keyClicks(edit("txtCaption"), "milk");
+        child<QTabWidget>("tabPages")->setCurrentIndex(1);
+        clickOK();
+        EXPECT_EQ(messages(), QStringList{"This category already holds a product of this name."});
+        EXPECT_EQ(program.boxes.shown().value(0).title, "Note");
+        EXPECT_TRUE(focused("txtCaption"));
+        EXPECT_EQ(edit("txtCaption")->selectedText(), "milk");
+    });
+    EXPECT_EQ(confirmed, nullptr);
+    EXPECT_EQ(dairy->FirstChild, dairy->LastChild);
+}
+
+TEST_F(ProductDialog, KilojoulesBecomeKilocalories)
+{
+    run(DialogMode::Properties, milk, [&] {
+        child<QTabWidget>("tabPages")->setCurrentIndex(1);
+        edit("txtenergy")->clear();
+        QTest::keyClicks(edit("txtenergy"), "1000");
+        QTest::mouseClick(child<QPushButton>("btnConvert"), Qt::LeftButton);
+        EXPECT_EQ(edit("txtenergy")->text(), "239");
+        EXPECT_TRUE(focused("txtenergy"));
+        clickOK();
+    });
+    EXPECT_EQ(milk->Energy, 239);
+}
+
+TEST_F(ProductDialog, CouponBoxSetsAWeekAheadAndFollowsThePreference)
+{
+    PProduct* confirmed = run(DialogMode::Properties, milk, [&] {
+        auto* coupon = child<QCheckBox>("chkCoupon");
+        coupon->click();
+        EXPECT_TRUE(edit("txtDate")->isEnabled());
+        EXPECT_TRUE(child<QLabel>("lblCoupon")->isEnabled());
+        EXPECT_EQ(edit("txtDate")->text(), "3/21/2026");
+        EXPECT_TRUE(focused("txtDate"));
+        coupon->click();
+        EXPECT_FALSE(edit("txtDate")->isEnabled());
+        EXPECT_EQ(edit("txtDate")->text(), "");
+        coupon->click();
+        clickOK();
+    });
+    ASSERT_EQ(confirmed, milk);
+    EXPECT_TRUE(milk->Coupon);
+    EXPECT_EQ(toQDateTime(milk->CouponExpires).date(), QDate(2026, 3, 21));
+
+    program.props.settings.ShowCoupons = false;
+    run(DialogMode::Properties, milk, [&] {
+        EXPECT_FALSE(child<QCheckBox>("chkCoupon")->isEnabled());
+        EXPECT_FALSE(edit("txtDate")->isEnabled()) << "a hidden coupon cannot be edited";
+    });
+}
+
+TEST_F(ProductDialog, PictureIsLoadedShownAndFitted)
+{
+    const QString picture = program.path("cheese.jpg");
+    ASSERT_TRUE(QImage(800, 600, QImage::Format_RGB32).save(picture, "JPG"));
+    const QString broken = program.path("broken.jpg");
+    QFile(broken).open(QIODevice::WriteOnly);
+
+    ui::FileDialog::Script files({picture, broken});
+    PProduct* confirmed = run(DialogMode::Properties, milk, [&] {
+        auto* image = child<QLabel>("Image1");
+        auto* frame = child<QWidget>("pnlPicture");
+        QTest::mouseClick(child<QPushButton>("Button2"), Qt::LeftButton);
+        EXPECT_EQ(image->pixmap().size(), QSize(800, 600));
+        EXPECT_TRUE(focused("btnOK"));
+        EXPECT_FALSE(image->hasScaledContents());
+        EXPECT_EQ(image->size(), frame->contentsRect().size()) << "at its own size, clipped";
+
+        child<QCheckBox>("chkAutoSize")->click();
+        EXPECT_TRUE(image->hasScaledContents());
+        EXPECT_LE(image->width(), frame->contentsRect().width());
+        EXPECT_LE(image->height(), frame->contentsRect().height());
+        EXPECT_NEAR(double(image->width()) / image->height(), 800.0 / 600, 0.05);
+
+        QTest::mouseClick(child<QPushButton>("Button2"), Qt::LeftButton);
+        EXPECT_TRUE(image->pixmap().isNull()) << "a file that is not a picture shows nothing";
+        clickOK();
+    });
+    ASSERT_EQ(confirmed, milk);
+    EXPECT_EQ(milk->PictureFile, toCp1252(broken)) << "the name of an unreadable picture stays";
+    ASSERT_EQ(files.shown().size(), 2);
+    EXPECT_EQ(files.shown()[0].filter, "JPEG File Interchange (*.jpg *.jpeg *.JPG *.JPEG)");
+
+    run(DialogMode::Properties, milk, [&] {
+        QTest::mouseClick(child<QPushButton>("Button3"), Qt::LeftButton);
+        EXPECT_TRUE(child<QLabel>("Image1")->pixmap().isNull());
+        clickOK();
+    });
+    EXPECT_EQ(milk->PictureFile, "");
+}
+
+TEST_F(ProductDialog, AddUnitEditsTheUnitListAndReloadsTheCombo)
+{
+    run(DialogMode::Properties, milk, [&] {
+        comboEdit("txtUnit")->setText("cup");
+        QTimer::singleShot(0, &dialog, [&] {
+            auto* editor = dialog.findChild<ui::TfrmEditUnits*>();
+            ASSERT_NE(editor, nullptr);
+            EXPECT_EQ(editor->windowTitle(), "Edit Units");
+            auto* rows = editor->findChild<QTreeWidget*>("lstUnits");
+            EXPECT_EQ(rows->topLevelItemCount(), 3);
+            rows->topLevelItem(0)->setText(0, "cup");
+            QTest::mouseClick(editor->findChild<QPushButton*>("btnOK"), Qt::LeftButton);
+        });
+        QTest::mouseClick(child<QToolButton>("btnAddUnit"), Qt::LeftButton);
+        auto* units = child<QComboBox>("txtUnit");
+        EXPECT_EQ(units->itemText(0), "cup");
+        EXPECT_EQ(units->currentText(), "cup") << "the typed unit stays";
+        EXPECT_TRUE(focused("txtUnit"));
+    });
+    EXPECT_EQ(as<PUnit>(program.props.Trees.UnitList->FirstChild)->Caption, "cup");
+}
+
+} // namespace
+} // namespace listrel
