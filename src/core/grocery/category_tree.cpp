@@ -6,24 +6,10 @@ namespace listrel {
 
 namespace {
 
-void unlink(PItem* node)
-{
-    PItem* parent = node->Parent;
-    if (node->Prev)
-        node->Prev->Next = node->Next;
-    else
-        parent->FirstChild = node->Next;
-    if (node->Next)
-        node->Next->Prev = node->Prev;
-    else
-        parent->LastChild = node->Prev;
-    node->Prev = node->Next = nullptr;
-}
-
 // Puts `node` right before `before`, both children of one parent.
 void insertBefore(PItem* node, PItem* before)
 {
-    unlink(node);
+    unlinkNode(node);
     PItem* parent = before->Parent;
     node->Parent = parent;
     node->Next = before;
@@ -78,7 +64,7 @@ bool canMoveContainer(const PItem* dragged, const PItem* target)
 
 void moveUnder(PItem* node, PItem* target)
 {
-    unlink(node);
+    unlinkNode(node);
     appendChild(target, node);
 }
 

@@ -53,9 +53,16 @@ bool removeNode(PItem* node, const ProductsInUse& inUse)
 {
     if (const auto* product = as<PProduct>(node); product && inUse.contains(product))
         return false;
-    PItem* parent = node->Parent;
-    if (!parent)
+    if (!node->Parent)
         return false;
+    unlinkNode(node);
+    delete node;
+    return true;
+}
+
+void unlinkNode(PItem* node)
+{
+    PItem* parent = node->Parent;
     if (node->Prev)
         node->Prev->Next = node->Next;
     else
@@ -64,8 +71,8 @@ bool removeNode(PItem* node, const ProductsInUse& inUse)
         node->Next->Prev = node->Prev;
     else
         parent->LastChild = node->Prev;
-    delete node;
-    return true;
+    node->Prev = node->Next = nullptr;
+    node->Parent = nullptr;
 }
 
 bool removeSubtree(PItem* top, const ProductsInUse& inUse)

@@ -71,6 +71,9 @@ private:
 // Whether some ingredient below `recipeRoot` links to `product`.
 bool productInUse(const PItem* recipeRoot, const PProduct* product);
 
+// Takes `node` (which has a parent) out of its sibling chain; it keeps its subtree.
+void unlinkNode(PItem* node);
+
 // Unlinks `node` and destroys it with its subtree. Refuses (false) for a
 // product in use and for a node without a parent.
 bool removeNode(PItem* node, const ProductsInUse& inUse);

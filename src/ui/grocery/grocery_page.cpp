@@ -341,40 +341,36 @@ bool GroceryPage::mayStopSorting()
                          MessageBox::Icon::Information))
         return false;
     props_.settings.AlphabeticalGrocery = false;
-    ui.lstKategorien->setSortingEnabled(false);
+    rebuild(); // back to the data's order, which the moves change
     return true;
 }
 
 void GroceryPage::moveUp()
 {
-    QTreeWidgetItem* item = ui.lstKategorien->currentItem();
-    if (!item || !mayStopSorting() || !listrel::moveUp(nodeOf(item)))
-        return;
-    QTreeWidgetItem* parent = item->parent();
-    const bool expanded = item->isExpanded();
-    const int row = parent ? parent->indexOfChild(item) : ui.lstKategorien->indexOfTopLevelItem(item);
-    const QSignalBlocker quiet(ui.lstKategorien);
-    if (parent)
-        parent->insertChild(row - 1, parent->takeChild(row));
-    else
-        ui.lstKategorien->insertTopLevelItem(row - 1, ui.lstKategorien->takeTopLevelItem(row));
-    item->setExpanded(expanded);
-    ui.lstKategorien->setCurrentItem(item);
+    moveAmongSiblings(-1);
 }
 
 void GroceryPage::moveDown()
 {
+    moveAmongSiblings(+1);
+}
+
+void GroceryPage::moveAmongSiblings(int step)
+{
+    if (!ui.lstKategorien->currentItem() || !mayStopSorting())
+        return;
     QTreeWidgetItem* item = ui.lstKategorien->currentItem();
-    if (!item || !mayStopSorting() || !listrel::moveDown(nodeOf(item)))
+    PItem* node = nodeOf(item);
+    if (!(step < 0 ? listrel::moveUp(node) : listrel::moveDown(node)))
         return;
     QTreeWidgetItem* parent = item->parent();
     const bool expanded = item->isExpanded();
     const int row = parent ? parent->indexOfChild(item) : ui.lstKategorien->indexOfTopLevelItem(item);
     const QSignalBlocker quiet(ui.lstKategorien);
     if (parent)
-        parent->insertChild(row + 1, parent->takeChild(row));
+        parent->insertChild(row + step, parent->takeChild(row));
     else
-        ui.lstKategorien->insertTopLevelItem(row + 1, ui.lstKategorien->takeTopLevelItem(row));
+        ui.lstKategorien->insertTopLevelItem(row + step, ui.lstKategorien->takeTopLevelItem(row));
     item->setExpanded(expanded);
     ui.lstKategorien->setCurrentItem(item);
 }

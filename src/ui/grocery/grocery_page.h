@@ -70,6 +70,7 @@ private:
     template <class Container>
     void addContainer();
     bool mayStopSorting();
+    void moveAmongSiblings(int step);
     void popupProductMenu(QTreeWidget* view, const QPoint& pos);
     bool inAmountColumn(const QTreeWidget* view, const QPoint& pos) const;
     QTreeWidget* focusedProductView() const;
