@@ -11,6 +11,7 @@
 #include "grocery/grocery_page.h"
 #include "grocery/list_commands.h"
 #include "options_dialog.h"
+#include "platform/icons.h"
 #include "platform/message_box.h"
 #include "platform/tree_items.h"
 #include "recipes/edit_units_dialog.h"
@@ -45,11 +46,9 @@ TfrmMain::TfrmMain(PProperties& props, SecretStore& secrets, QWidget* parent)
         ui->StatusBar1->addWidget(panel, 1);
     }
 
-    const QIcon helpIcon = style()->standardIcon(QStyle::SP_DialogHelpButton);
-    for (QAction* help : {ui->btnHelp, ui->btnRecHelp, ui->btnHelpEv, ui->mnuContents}) {
-        help->setIcon(helpIcon);
+    setIcons();
+    for (QAction* help : {ui->btnHelp, ui->btnRecHelp, ui->btnHelpEv, ui->mnuContents})
         connect(help, &QAction::triggered, this, &TfrmMain::helpContents);
-    }
     connect(ui->mnuExit, &QAction::triggered, this, [this] {
         list_->exitPrompt();
         close();
@@ -58,18 +57,6 @@ TfrmMain::TfrmMain(PProperties& props, SecretStore& secrets, QWidget* parent)
     connect(ui->mnuPreferences, &QAction::triggered, this, &TfrmMain::mnuPreferencesClick);
     connect(ui->btnHorizontal, &QAction::triggered, this, &TfrmMain::btnHorizontalClick);
     connect(ui->btnVertical, &QAction::triggered, this, &TfrmMain::btnVerticalClick);
-    const auto resourceIcon = [](const char* name) { return QIcon(QStringLiteral(":/icons/%1.png").arg(QLatin1String(name))); };
-    ui->btnNeu->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
-    ui->btnOpen->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
-    ui->btnSave->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
-    ui->btnNewStore->setIcon(resourceIcon("store"));
-    ui->btnNewCat->setIcon(resourceIcon("category"));
-    ui->btnNewItem->setIcon(resourceIcon("product"));
-    ui->btnDel->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
-    ui->btnProp->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
-    ui->btnOnR->setIcon(resourceIcon("product-listed"));
-    ui->btnHorizontal->setIcon(style()->standardIcon(QStyle::SP_ToolBarVerticalExtensionButton));
-    ui->btnVertical->setIcon(style()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton));
     auto* viewLayouts = new QActionGroup(this);
     viewLayouts->addAction(ui->btnHorizontal);
     viewLayouts->addAction(ui->btnVertical);
@@ -83,9 +70,6 @@ TfrmMain::TfrmMain(PProperties& props, SecretStore& secrets, QWidget* parent)
         auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + page)), this);
         connect(shortcut, &QShortcut::activated, this, [this, page] { showPage(page); });
     }
-    ui->btnPageGrocery->setIcon(style()->standardIcon(QStyle::SP_DirHomeIcon));
-    ui->btnPageRecipes->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
-    ui->btnPageCalendar->setIcon(style()->standardIcon(QStyle::SP_FileDialogInfoView));
 
     grocery_ = new GroceryPage(*ui, props_, statusPanels_[1], statusPanels_[2], this);
     list_ = new ListCommands(props_, *grocery_, this);
@@ -110,6 +94,27 @@ TfrmMain::TfrmMain(PProperties& props, SecretStore& secrets, QWidget* parent)
 }
 
 TfrmMain::~TfrmMain() = default;
+
+void TfrmMain::setIcons()
+{
+    // Our own pictures for what the program is about, the style's for the common commands.
+    ui->btnNeu->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
+    ui->btnOpen->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
+    ui->btnSave->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    ui->btnNewStore->setIcon(programIcon("store"));
+    ui->btnNewCat->setIcon(programIcon("category"));
+    ui->btnNewItem->setIcon(programIcon("product"));
+    ui->btnDel->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
+    ui->btnProp->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    ui->btnOnR->setIcon(programIcon("product-listed"));
+    ui->btnHorizontal->setIcon(style()->standardIcon(QStyle::SP_ToolBarVerticalExtensionButton));
+    ui->btnVertical->setIcon(style()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton));
+    for (QAction* help : {ui->btnHelp, ui->btnRecHelp, ui->btnHelpEv, ui->mnuContents})
+        help->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+    ui->btnPageGrocery->setIcon(programIcon("store"));
+    ui->btnPageRecipes->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    ui->btnPageCalendar->setIcon(style()->standardIcon(QStyle::SP_FileDialogInfoView));
+}
 
 void TfrmMain::setDesignedColumnWidths()
 {

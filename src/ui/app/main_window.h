@@ -50,6 +50,7 @@ public:
     TfrmOptions& options() { return *options_; }
 
 private:
+    void setIcons();
     void setDesignedColumnWidths();
     void loadPreferences();
     void applyWindowLayout();

@@ -3,6 +3,7 @@
 #include "app/text_codec.h"
 #include "grocery/basket.h"
 #include "model/item_tree.h"
+#include "platform/icons.h"
 #include "platform/tree_items.h"
 
 #include <QIcon>
@@ -12,16 +13,11 @@ namespace listrel::ui {
 
 namespace {
 
-QIcon icon(const char* name)
-{
-    return QIcon(QStringLiteral(":/icons/%1.png").arg(QLatin1String(name)));
-}
-
 QIcon containerIcon(const PItem* node, bool open)
 {
     if (node->kind() == NodeKind::Store)
-        return icon(open ? "store-open" : "store");
-    return icon(open ? "category-open" : "category");
+        return programIcon(open ? "store-open" : "store");
+    return programIcon(open ? "category-open" : "category");
 }
 
 QTreeWidgetItem* newProductItem(PProduct* product, const NumberFormat& format, ProductRow row)
@@ -29,7 +25,7 @@ QTreeWidgetItem* newProductItem(PProduct* product, const NumberFormat& format, P
     auto* item = new QTreeWidgetItem(productColumns(*product, format, row));
     for (int column : {1, 3})
         item->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
-    item->setIcon(0, icon(product->OnList ? "product-listed" : "product"));
+    item->setIcon(0, programIcon(product->OnList ? "product-listed" : "product"));
     setNodeOf(item, product);
     return item;
 }
