@@ -1,0 +1,190 @@
+#include "kitchen.h"
+
+#include "model/item_tree.h"
+
+#include <array>
+#include <map>
+#include <memory>
+#include <random>
+#include <string_view>
+#include <vector>
+
+namespace listrel::bench {
+
+namespace {
+
+constexpr int CategoriesPerStore = 12;
+constexpr int ProductsPerCategory = 40;
+constexpr int RecipesPerCategory = 25;
+
+constexpr std::array Adjectives = {"Fresh", "Organic", "Smoked", "Sweet", "Whole", "Light", "Spicy", "Frozen",
+                                   "Dried", "Crunchy", "Creamy", "Wild", "Golden", "Roasted", "Sliced", "Mild"};
+constexpr std::array Foods = {"Milk", "Bread", "Tomatoes", "Cheese", "Rice", "Apples", "Chicken", "Butter",
+                              "Pasta", "Beans", "Onions", "Yogurt", "Carrots", "Salmon", "Flour", "Coffee",
+                              "Lentils", "Peppers", "Honey", "Oats", "Spinach", "Lemons", "Ham", "Mushrooms"};
+constexpr std::array Units = {"g", "kg", "ml", "l", "piece", "pack", "bottle", "can", "jar",
+                              "bag", "box", "bunch", "tbsp", "tsp", "cup", "slice", "pinch", "dozen"};
+constexpr std::array Manners = {"chopped", "sliced", "diced", "grated", "minced", "peeled",
+                                "crushed", "whole", "melted", "beaten", "cooked", "raw"};
+constexpr std::array Meals = {"Breakfast", "Brunch", "Lunch", "Tea", "Dinner", "Supper"};
+constexpr std::array Steps = {"Preheat the oven and grease a large dish. ",
+                              "Chop the vegetables into even pieces and set them aside. ",
+                              "Bring a pot of salted water to the boil. ",
+                              "Fry the onions gently until soft and golden, stirring often. ",
+                              "Whisk the eggs with the milk and a pinch of salt. ",
+                              "Add the remaining ingredients and simmer for twenty minutes. ",
+                              "Season to taste, cover and leave to rest before serving. ",
+                              "Bake until the top is crisp and brown. "};
+
+class Generator {
+public:
+    explicit Generator(int64_t nodeCount) : left_(nodeCount) {}
+
+    Database generate()
+    {
+        Database db = Database::empty();
+        fillList(db.UnitList.get(), Units);
+        fillList(db.MannerList.get(), Manners);
+        fillList(db.MealList.get(), Meals);
+        // Half the nodes are groceries, the last twentieth events, recipes the rest.
+        const int64_t total = left_;
+        addGroceries(db.GroceryTree.get(), total / 2);
+        addRecipes(db.RecipeTree.get(), left_ - total / 20);
+        addEvents(db.EventTree.get());
+        return db;
+    }
+
+private:
+    template <size_t N>
+    void fillList(PItem* root, const std::array<const char*, N>& captions)
+    {
+        for (const char* caption : captions)
+            add<PUnit>(root)->Caption = caption;
+    }
+
+    template <class T>
+    T* add(PItem* parent)
+    {
+        --left_;
+        return appendChild(parent, new T);
+    }
+
+    template <size_t N>
+    const char* pick(const std::array<const char*, N>& words)
+    {
+        return words[std::uniform_int_distribution<size_t>(0, N - 1)(random_)];
+    }
+
+    int number(int lowest, int highest) { return std::uniform_int_distribution<int>(lowest, highest)(random_); }
+
+    std::string productName()
+    {
+        return std::string(pick(Adjectives)) + " " + pick(Foods) + " " + std::to_string(number(1, 99999));
+    }
+
+    void addGroceries(PItem* root, int64_t nodes)
+    {
+        const int64_t stop = left_ - nodes;
+        for (int store = 1; left_ > stop; ++store) {
+            auto* s = add<PStore>(root);
+            s->Caption = "Store " + std::to_string(store);
+            for (int c = 0; c < CategoriesPerStore && left_ > stop; ++c) {
+                auto* category = add<PCategory>(s);
+                category->Caption = std::string(pick(Foods)) + " shelf " + std::to_string(c + 1);
+                for (int p = 0; p < ProductsPerCategory && left_ > stop; ++p)
+                    products_.push_back(newProduct(category));
+            }
+        }
+    }
+
+    PProduct* newProduct(PItem* category)
+    {
+        auto* p = add<PProduct>(category);
+        p->Caption = productName();
+        p->Barcode = std::uniform_int_distribution<int64_t>(4000000000000, 4999999999999)(random_);
+        p->UnitName = pick(Units);
+        p->Amount = static_cast<float>(number(1, 20)) * 0.25f;
+        p->Price = static_cast<float>(number(19, 2999)) / 100.0f;
+        p->Energy = static_cast<uint16_t>(number(20, 900));
+        if (number(0, 3) == 0)
+            p->Comments = "Ask at the counter for the " + std::string(pick(Adjectives)) + " one";
+        return p;
+    }
+
+    // Whole recipes only, while the budget lasts.
+    void addRecipes(PItem* root, int64_t nodes)
+    {
+        const int64_t stop = left_ - nodes;
+        PRecipeCat* category = nullptr;
+        for (int recipe = 0;; ++recipe) {
+            const int ingredients = number(5, 15);
+            const bool newCategory = recipe % RecipesPerCategory == 0;
+            if (left_ - stop < 1 + ingredients + (newCategory ? 1 : 0))
+                return;
+            if (newCategory) {
+                category = add<PRecipeCat>(root);
+                category->Caption = std::string(pick(Meals)) + " " + std::to_string(recipe);
+            }
+            addRecipe(category, ingredients);
+        }
+    }
+
+    void addRecipe(PItem* category, int ingredients)
+    {
+        auto* r = add<PRecipe>(category);
+        r->Caption = std::string(pick(Adjectives)) + " " + pick(Foods) + " with " + pick(Foods);
+        r->Servings = static_cast<uint16_t>(number(1, 8));
+        r->PrepTime = number(10, 120) / 1440.0;
+        for (int step = number(2, 6); step > 0; --step)
+            r->Instructions += pick(Steps);
+        std::uniform_int_distribution<size_t> anyProduct(0, products_.size() - 1);
+        for (int i = 0; i < ingredients; ++i) {
+            auto* ing = add<PIngredient>(r);
+            ing->Product = products_[anyProduct(random_)];
+            ing->Amount = static_cast<float>(number(1, 8)) * 0.5f;
+            ing->UnitName = pick(Units);
+            if (number(0, 2) == 0)
+                ing->Manner = pick(Manners);
+        }
+    }
+
+    void addEvents(PItem* root)
+    {
+        for (double day = 45000; left_ > 0; day += 0.25) {
+            auto* e = add<PEvent>(root);
+            e->When = day;
+            e->Caption = std::string(pick(Adjectives)) + " " + pick(Foods);
+            e->Meal = pick(Meals);
+        }
+    }
+
+    int64_t left_;
+    std::mt19937_64 random_{2002};
+    std::vector<PProduct*> products_;
+};
+
+} // namespace
+
+Database makeKitchen(int64_t nodeCount)
+{
+    return Generator(nodeCount).generate();
+}
+
+Kitchen& kitchen(int64_t nodeCount)
+{
+    static std::map<int64_t, std::unique_ptr<Kitchen>> built;
+    std::unique_ptr<Kitchen>& slot = built[nodeCount];
+    if (!slot) {
+        slot = std::make_unique<Kitchen>(Kitchen{makeKitchen(nodeCount), {}});
+        slot->bytes = writeDatabase(slot->database);
+    }
+    return *slot;
+}
+
+void atKitchenSizes(benchmark::internal::Benchmark* b)
+{
+    for (int64_t nodes : {1000, 10000, 100000, 1000000})
+        b->Arg(nodes);
+}
+
+} // namespace listrel::bench

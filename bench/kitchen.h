@@ -1,0 +1,32 @@
+#pragma once
+
+#include "app/database_file.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <string>
+
+// Generated databases of a realistic shape for the benchmarks: stores of
+// categories of products with names, units, prices and some comments;
+// recipe categories of recipes with instructions and 5 to 15 ingredients
+// linked to products; events; the three pick lists.
+
+namespace listrel::bench {
+
+// A database of exactly `nodeCount` nodes (at least 1000), the same for the
+// same count.
+Database makeKitchen(int64_t nodeCount);
+
+// Generated once per size and shared by the benchmarks: the database and its
+// file bytes. Benchmarks that change the database work on a copy read from the bytes.
+struct Kitchen {
+    Database database;
+    std::string bytes;
+};
+Kitchen& kitchen(int64_t nodeCount);
+
+// Runs a benchmark at 1k, 10k, 100k and 1M nodes.
+void atKitchenSizes(benchmark::internal::Benchmark* b);
+
+} // namespace listrel::bench

@@ -1,0 +1,21 @@
+// language.lng from outside: any bytes either load or raise the version
+// error, and the languages read can then be looked up by name.
+
+#include "app/language.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    listrel::LanguageTexts texts;
+    try {
+        texts.load({reinterpret_cast<const char*>(data), size});
+    } catch (const listrel::LanguageVersionError&) {
+        return 0;
+    }
+    for (const std::string& name : texts.names())
+        texts.offsetOf(name);
+    return 0;
+}
