@@ -513,7 +513,7 @@ void GroceryPage::popupProductMenu(QTreeWidget* view, const QPoint& pos)
 void GroceryPage::deleteProduct()
 {
     QTreeWidget* view = focusedProductView();
-    if (!view || !ui.Tab->currentWidget() || ui.Tab->currentWidget() != ui.tabGrocery)
+    if (!view || ui.Tab->currentWidget() != ui.tabGrocery)
         return;
     QTreeWidgetItem* current = view->currentItem();
     if (view->selectedItems().isEmpty())
