@@ -2,7 +2,7 @@
 // reader's own errors, and what reads writes back to bytes that read again
 // to the very same bytes.
 
-#include "app/database_file.h"
+#include "io/database_file.h"
 #include "model/byte_stream.h"
 
 #include <cstdint>

@@ -3,7 +3,7 @@
 // every product on the list, and merging it again finds every node it
 // brings and adds none.
 
-#include "app/database_file.h"
+#include "io/database_file.h"
 #include "grocery/list_document.h"
 #include "model/byte_stream.h"
 #include "model/item_tree.h"

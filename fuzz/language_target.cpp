@@ -1,7 +1,7 @@
 // language.lng from outside: any bytes either load or raise the version
 // error, and the languages read can then be looked up by name.
 
-#include "app/language.h"
+#include "text/language.h"
 
 #include <cstdint>
 #include <string>

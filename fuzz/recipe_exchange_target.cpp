@@ -3,7 +3,7 @@
 // read or raise the reader's own error, and what reads holds exactly the
 // records its count announced.
 
-#include "app/database_file.h"
+#include "io/database_file.h"
 #include "model/byte_stream.h"
 #include "model/item_tree.h"
 #include "model/tree_stream.h"

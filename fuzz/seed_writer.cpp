@@ -4,7 +4,7 @@
 
 #include "tool/sample_files.h"
 
-#include "app/database_file.h"
+#include "io/database_file.h"
 #include "grocery/list_document.h"
 #include "model/byte_stream.h"
 #include "model/tree_stream.h"

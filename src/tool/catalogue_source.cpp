@@ -1,6 +1,6 @@
 #include "catalogue_source.h"
 
-#include "app/text_codec.h"
+#include "text/text_codec.h"
 #include "model/item_tree.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "commands.h"
 
-#include "app/database_file.h"
-#include "app/files.h"
+#include "io/database_file.h"
+#include "io/files.h"
 #include "catalogue_source.h"
 #include "document_json.h"
 #include "model/byte_stream.h"

@@ -1,6 +1,6 @@
 #include "document.h"
 
-#include "app/database_file.h"
+#include "io/database_file.h"
 #include "model/byte_stream.h"
 #include "model/tree_stream.h"
 

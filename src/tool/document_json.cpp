@@ -1,7 +1,7 @@
 #include "document_json.h"
 
-#include "app/database_file.h"
-#include "app/text_codec.h"
+#include "io/database_file.h"
+#include "text/text_codec.h"
 #include "json_writer.h"
 
 namespace listrel::tool {

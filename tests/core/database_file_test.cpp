@@ -1,7 +1,7 @@
 #include "tree_builders.h"
 
-#include "app/database_file.h"
-#include "app/files.h"
+#include "io/database_file.h"
+#include "io/files.h"
 #include "model/byte_stream.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "app/key_rules.h"
+#include "text/key_rules.h"
 
 #include <QString>
 

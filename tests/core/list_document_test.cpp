@@ -1,6 +1,6 @@
 #include "tree_builders.h"
 
-#include "app/database_file.h"
+#include "io/database_file.h"
 #include "grocery/list_document.h"
 #include "model/byte_stream.h"
 

@@ -1,4 +1,4 @@
-#include "app/message_ids.h"
+#include "text/message_ids.h"
 #include "recipes/pick_list.h"
 #include "tree_builders.h"
 

@@ -1,5 +1,5 @@
-#include "app/date_time.h"
-#include "app/message_ids.h"
+#include "text/date_time.h"
+#include "text/message_ids.h"
 #include "grocery/product_entry.h"
 #include "tree_builders.h"
 

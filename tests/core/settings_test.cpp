@@ -1,5 +1,5 @@
-#include "app/settings.h"
-#include "app/window_layout.h"
+#include "settings/settings.h"
+#include "settings/window_layout.h"
 
 #include <QSettings>
 #include <QTemporaryDir>

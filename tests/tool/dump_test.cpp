@@ -1,7 +1,7 @@
 #include "sample_files.h"
 #include "tool_run.h"
 
-#include "app/text_codec.h"
+#include "text/text_codec.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,7 +1,7 @@
 #include "tool_run.h"
 
-#include "app/database_file.h"
-#include "app/files.h"
+#include "io/database_file.h"
+#include "io/files.h"
 #include "model/item_tree.h"
 
 #include <QTemporaryDir>

@@ -2,7 +2,7 @@
 
 #include "core/tree_builders.h"
 
-#include "app/database_file.h"
+#include "io/database_file.h"
 #include "model/byte_stream.h"
 #include "model/tree_stream.h"
 

@@ -1,7 +1,7 @@
 #include "core/tree_builders.h"
 #include "program_fixture.h"
 
-#include "app/database_file.h"
+#include "io/database_file.h"
 #include "grocery/grocery_page.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
 #include "app/caption_table.h"
-#include "app/files.h"
-#include "app/language.h"
-#include "app/message_ids.h"
+#include "io/files.h"
+#include "text/language.h"
+#include "text/message_ids.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "core/tree_builders.h"
 #include "program_fixture.h"
 
-#include "app/database_file.h"
-#include "app/files.h"
+#include "io/database_file.h"
+#include "io/files.h"
 #include "grocery/list_commands.h"
 #include "grocery/list_document.h"
 #include "platform/file_dialog.h"

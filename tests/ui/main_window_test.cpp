@@ -1,9 +1,9 @@
 #include "core/tree_builders.h"
 #include "program_fixture.h"
 
-#include "app/database_file.h"
+#include "io/database_file.h"
 #include "app/options_dialog.h"
-#include "app/files.h"
+#include "io/files.h"
 
 #include <QAction>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
 #include "core/tree_builders.h"
 #include "program_fixture.h"
 
-#include "app/date_time.h"
-#include "app/text_codec.h"
+#include "text/date_time.h"
+#include "text/text_codec.h"
 #include "grocery/product_dialog.h"
 #include "platform/clock.h"
 #include "platform/file_dialog.h"

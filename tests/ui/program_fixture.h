@@ -2,7 +2,7 @@
 
 #include "app/main_window.h"
 #include "app/message_box_prompter.h"
-#include "app/settings_store.h"
+#include "settings/settings_store.h"
 #include "app/splash_window.h"
 #include "platform/message_box.h"
 #include "qt_printers.h"

@@ -1,6 +1,6 @@
 #include "program_fixture.h"
 
-#include "app/files.h"
+#include "io/files.h"
 
 #include <QLabel>
 

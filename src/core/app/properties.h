@@ -1,9 +1,9 @@
 #pragma once
 
-#include "database_file.h"
-#include "language.h"
+#include "io/database_file.h"
+#include "text/language.h"
 #include "prompter.h"
-#include "settings.h"
+#include "settings/settings.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
 #include "startup.h"
 
-#include "files.h"
-#include "message_ids.h"
+#include "io/files.h"
+#include "text/message_ids.h"
 #include "model/byte_stream.h"
-#include "text_codec.h"
+#include "text/text_codec.h"
 
 namespace listrel {
 

@@ -1,8 +1,8 @@
 #include "event_columns.h"
 
-#include "app/date_format.h"
-#include "app/date_time.h"
-#include "app/text_codec.h"
+#include "text/date_format.h"
+#include "text/date_time.h"
+#include "text/text_codec.h"
 
 namespace listrel {
 

@@ -1,7 +1,7 @@
 #include "list_document.h"
 
-#include "app/database_file.h"
-#include "app/files.h"
+#include "io/database_file.h"
+#include "io/files.h"
 #include "model/item_tree.h"
 #include "model/tree_stream.h"
 

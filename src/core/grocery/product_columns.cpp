@@ -1,6 +1,6 @@
 #include "product_columns.h"
 
-#include "app/text_codec.h"
+#include "text/text_codec.h"
 
 namespace listrel {
 

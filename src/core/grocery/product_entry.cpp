@@ -1,8 +1,8 @@
 #include "product_entry.h"
 
-#include "app/date_time.h"
-#include "app/message_ids.h"
-#include "app/text_codec.h"
+#include "text/date_time.h"
+#include "text/message_ids.h"
+#include "text/text_codec.h"
 #include "model/item_tree.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "pick_list.h"
 
-#include "app/message_ids.h"
+#include "text/message_ids.h"
 #include "model/item_tree.h"
 
 namespace listrel {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/database_file.h"
+#include "io/database_file.h"
 #include "model/item.h"
 
 #include <QString>

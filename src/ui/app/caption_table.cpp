@@ -1,6 +1,6 @@
 #include "caption_table.h"
 
-#include "app/text_codec.h"
+#include "text/text_codec.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -2,10 +2,10 @@
 
 #include "ui_main_window.h"
 
-#include "app/message_ids.h"
-#include "app/settings_store.h"
+#include "text/message_ids.h"
+#include "settings/settings_store.h"
 #include "app/startup.h"
-#include "app/text_codec.h"
+#include "text/text_codec.h"
 #include "calendar/event_views.h"
 #include "caption_table.h"
 #include "grocery/grocery_page.h"

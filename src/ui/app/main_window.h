@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/properties.h"
-#include "app/settings.h"
-#include "app/window_layout.h"
+#include "settings/settings.h"
+#include "settings/window_layout.h"
 
 #include <QMainWindow>
 

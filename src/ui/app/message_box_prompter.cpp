@@ -1,6 +1,6 @@
 #include "message_box_prompter.h"
 
-#include "app/text_codec.h"
+#include "text/text_codec.h"
 #include "platform/message_box.h"
 
 #include <QApplication>

@@ -2,8 +2,8 @@
 
 #include "ui_options_dialog.h"
 
-#include "app/date_format.h"
-#include "app/text_codec.h"
+#include "text/date_format.h"
+#include "text/text_codec.h"
 #include "platform/clock.h"
 #include "platform/combo_boxes.h"
 

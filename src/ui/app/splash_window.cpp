@@ -1,10 +1,10 @@
 #include "splash_window.h"
 
-#include "app/message_ids.h"
-#include "app/settings.h"
-#include "app/settings_store.h"
+#include "text/message_ids.h"
+#include "settings/settings.h"
+#include "settings/settings_store.h"
 #include "app/startup.h"
-#include "app/text_codec.h"
+#include "text/text_codec.h"
 #include "main_window.h"
 #include "platform/message_box.h"
 

@@ -2,8 +2,8 @@
 
 #include "ui_main_window.h"
 
-#include "app/message_ids.h"
-#include "app/text_codec.h"
+#include "text/message_ids.h"
+#include "text/text_codec.h"
 #include "grocery/basket.h"
 #include "grocery/category_tree.h"
 #include "grocery/product_dialog.h"

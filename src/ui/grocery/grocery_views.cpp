@@ -1,6 +1,6 @@
 #include "grocery_views.h"
 
-#include "app/text_codec.h"
+#include "text/text_codec.h"
 #include "grocery/basket.h"
 #include "model/item_tree.h"
 #include "platform/icons.h"

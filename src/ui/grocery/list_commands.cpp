@@ -1,9 +1,9 @@
 #include "list_commands.h"
 
-#include "app/database_file.h"
-#include "app/files.h"
-#include "app/message_ids.h"
-#include "app/text_codec.h"
+#include "io/database_file.h"
+#include "io/files.h"
+#include "text/message_ids.h"
+#include "text/text_codec.h"
 #include "grocery/list_document.h"
 #include "grocery_page.h"
 #include "model/byte_stream.h"

@@ -3,8 +3,8 @@
 #include "ui_product_dialog.h"
 
 #include "app/caption_table.h"
-#include "app/message_ids.h"
-#include "app/text_codec.h"
+#include "text/message_ids.h"
+#include "text/text_codec.h"
 #include "platform/clock.h"
 #include "platform/file_dialog.h"
 #include "platform/key_filter.h"

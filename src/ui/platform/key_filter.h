@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/key_rules.h"
+#include "text/key_rules.h"
 
 #include <QObject>
 

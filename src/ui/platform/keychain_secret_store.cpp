@@ -1,6 +1,6 @@
 #include "keychain_secret_store.h"
 
-#include "app/text_codec.h"
+#include "text/text_codec.h"
 
 #include <QEventLoop>
 #include <qt6keychain/keychain.h>

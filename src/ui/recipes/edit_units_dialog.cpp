@@ -3,7 +3,7 @@
 #include "ui_edit_units_dialog.h"
 
 #include "app/caption_table.h"
-#include "app/text_codec.h"
+#include "text/text_codec.h"
 #include "platform/message_box.h"
 #include "recipes/pick_list.h"
 

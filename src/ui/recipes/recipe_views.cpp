@@ -1,6 +1,6 @@
 #include "recipe_views.h"
 
-#include "app/text_codec.h"
+#include "text/text_codec.h"
 #include "model/item_tree.h"
 #include "platform/tree_items.h"
 

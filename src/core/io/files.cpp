@@ -1,4 +1,4 @@
-#include "files.h"
+#include "io/files.h"
 
 #include "model/byte_stream.h"
 

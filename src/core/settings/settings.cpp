@@ -1,6 +1,6 @@
-#include "settings.h"
+#include "settings/settings.h"
 
-#include "language.h"
+#include "text/language.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "key_rules.h"
+#include "text/key_rules.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
-#include "date_format.h"
+#include "text/date_format.h"
 
 #include "model/text.h"
-#include "settings.h"
-#include "text_codec.h"
+#include "settings/settings.h"
+#include "text/text_codec.h"
 
 #include <cctype>
 

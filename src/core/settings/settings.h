@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings_store.h"
+#include "settings/settings_store.h"
 
 #include <cstdint>
 #include <span>

@@ -1,4 +1,4 @@
-#include "window_layout.h"
+#include "settings/window_layout.h"
 
 #include <string>
 

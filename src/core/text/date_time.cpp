@@ -1,4 +1,4 @@
-#include "date_time.h"
+#include "text/date_time.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
-#include "settings_store.h"
+#include "settings/settings_store.h"
 
-#include "text_codec.h"
+#include "text/text_codec.h"
 
 namespace listrel {
 

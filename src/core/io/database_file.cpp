@@ -1,6 +1,6 @@
-#include "database_file.h"
+#include "io/database_file.h"
 
-#include "files.h"
+#include "io/files.h"
 #include "model/tree_stream.h"
 
 namespace listrel {
