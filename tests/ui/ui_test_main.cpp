@@ -2,7 +2,26 @@
 #include <QLocale>
 #include <QTemporaryDir>
 
+#include "platform/file_dialog.h"
+#include "platform/message_box.h"
+
 #include <gtest/gtest.h>
+
+namespace {
+
+// A box or dialog that no script answers fails the test instead of waiting
+// for a click that never comes.
+void failUnscriptedBox(const listrel::ui::MessageBox::Shown& box)
+{
+    ADD_FAILURE() << "unscripted message box: " << box.title.toStdString() << ": " << box.text.toStdString();
+}
+
+void failUnscriptedDialog(const listrel::ui::FileDialog::Shown& dialog)
+{
+    ADD_FAILURE() << "unscripted file dialog: " << dialog.title.toStdString();
+}
+
+} // namespace
 
 // Widget tests run offscreen, with the settings in a folder of their own.
 int main(int argc, char* argv[])
@@ -14,6 +33,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     // The program follows the system's locale; tests fix one.
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    listrel::ui::MessageBox::setUnscriptedHandler(failUnscriptedBox);
+    listrel::ui::FileDialog::setUnscriptedHandler(failUnscriptedDialog);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -3,33 +3,52 @@
 #include <QDialog>
 #include <QFileDialog>
 
+#include <utility>
+
 namespace listrel::ui {
 
 FileDialog::Script* FileDialog::script_ = nullptr;
+FileDialog::UnscriptedHandler FileDialog::unscripted_ = nullptr;
 
 FileDialog::Script::Script(QStringList answers)
     : answers_(std::move(answers))
+    , outer_(std::exchange(script_, this))
 {
-    script_ = this;
 }
 
 FileDialog::Script::~Script()
 {
-    script_ = nullptr;
+    script_ = outer_;
+}
+
+FileDialog::UnscriptedHandler FileDialog::setUnscriptedHandler(UnscriptedHandler handler)
+{
+    return std::exchange(unscripted_, handler);
+}
+
+std::optional<QString> FileDialog::intercept(const QString& title, const QString& filter)
+{
+    if (script_)
+        return script_->answer(title, filter);
+    if (unscripted_) {
+        unscripted_({title, filter});
+        return QString();
+    }
+    return std::nullopt;
 }
 
 QString FileDialog::getOpenFileName(QWidget* parent, const QString& title, const QString& filter)
 {
-    if (script_)
-        return script_->answer(title, filter);
+    if (const auto answer = intercept(title, filter))
+        return *answer;
     return QFileDialog::getOpenFileName(parent, title, QString(), filter);
 }
 
 QString FileDialog::getSaveFileName(QWidget* parent, const QString& title, const QString& filter,
                                     const QString& defaultSuffix)
 {
-    if (script_)
-        return script_->answer(title, filter);
+    if (const auto answer = intercept(title, filter))
+        return *answer;
     QFileDialog dialog(parent, title, QString(), filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);

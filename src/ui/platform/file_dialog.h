@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class QWidget;
 
 namespace listrel::ui {
@@ -11,6 +13,8 @@ namespace listrel::ui {
 // Every file dialog of the program goes through here. While a
 // FileDialog::Script is alive (in tests), dialogs are recorded instead of
 // shown and take the script's answers in turn (none left: cancelled).
+// Scripts nest like MessageBox scripts, and the same kind of handler takes
+// the dialogs that no script answers.
 class FileDialog {
 public:
     struct Shown {
@@ -32,7 +36,12 @@ public:
         QString answer(const QString& title, const QString& filter);
         QStringList answers_;
         QList<Shown> shown_;
+        Script* outer_;
     };
+
+    using UnscriptedHandler = void (*)(const Shown& dialog);
+    // Returns the handler that was set before.
+    static UnscriptedHandler setUnscriptedHandler(UnscriptedHandler handler);
 
     // The chosen existing file, or an empty text when the user cancelled.
     // `filter` in the form "Description (*.ext)".
@@ -43,7 +52,12 @@ public:
                                    const QString& defaultSuffix);
 
 private:
+    // The scripted answer, or an empty one for the unscripted handler;
+    // nullopt when the dialog has to be shown for real.
+    static std::optional<QString> intercept(const QString& title, const QString& filter);
+
     static Script* script_;
+    static UnscriptedHandler unscripted_;
 };
 
 } // namespace listrel::ui

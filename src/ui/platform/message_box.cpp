@@ -1,16 +1,23 @@
 #include "message_box.h"
 
 #include <QMessageBox>
+#include <QRegularExpression>
+
+#include <utility>
 
 namespace listrel::ui {
 
 MessageBox::Script* MessageBox::script_ = nullptr;
+MessageBox::UnscriptedHandler MessageBox::unscripted_ = nullptr;
 
 namespace {
 
+// Texts joined from messages break lines with CR LF, LF CR or a lone CR or
+// LF; each is one line break on screen.
 QString displayText(QString text)
 {
-    return text.replace(QLatin1String("\r\n"), QLatin1String("\n")).remove(QLatin1Char('\r'));
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\n\r|\r|\n"));
+    return text.replace(lineBreak, QStringLiteral("\n"));
 }
 
 QMessageBox::Icon toQt(MessageBox::Icon icon)
@@ -32,31 +39,41 @@ QMessageBox::Icon toQt(MessageBox::Icon icon)
 
 MessageBox::Script::Script(QList<bool> answers)
     : answers_(std::move(answers))
+    , outer_(std::exchange(script_, this))
 {
-    script_ = this;
 }
 
 MessageBox::Script::~Script()
 {
-    script_ = nullptr;
+    script_ = outer_;
+}
+
+MessageBox::UnscriptedHandler MessageBox::setUnscriptedHandler(UnscriptedHandler handler)
+{
+    return std::exchange(unscripted_, handler);
+}
+
+bool MessageBox::intercept(const Shown& box)
+{
+    if (script_)
+        script_->shown_.append(box);
+    else if (unscripted_)
+        unscripted_(box);
+    return script_ || unscripted_;
 }
 
 void MessageBox::show(QWidget* parent, Icon icon, const QString& title, const QString& text)
 {
-    if (script_) {
-        script_->shown_.append({icon, title, displayText(text)});
+    if (intercept({icon, title, displayText(text)}))
         return;
-    }
     QMessageBox box(toQt(icon), title, displayText(text), QMessageBox::Ok, parent);
     box.exec();
 }
 
 bool MessageBox::ask(QWidget* parent, const QString& title, const QString& text, Icon icon)
 {
-    if (script_) {
-        script_->shown_.append({icon, title, displayText(text)});
-        return !script_->answers_.isEmpty() && script_->answers_.takeFirst();
-    }
+    if (intercept({icon, title, displayText(text)}))
+        return script_ && !script_->answers_.isEmpty() && script_->answers_.takeFirst();
     QMessageBox box(toQt(icon), title, displayText(text), QMessageBox::Yes | QMessageBox::No, parent);
     return box.exec() == QMessageBox::Yes;
 }

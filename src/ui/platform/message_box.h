@@ -10,6 +10,9 @@ namespace listrel::ui {
 // Every message box and question of the program goes through here. While a
 // MessageBox::Script is alive (in tests), boxes are recorded instead of
 // shown and questions take the script's answers (No when none is left).
+// Scripts nest: an inner script answers until it ends, then the outer one
+// answers again. Where an unscripted-box handler is set (the widget tests),
+// a box that no script answers goes to it and is not shown.
 class MessageBox {
 public:
     enum class Icon { Information, Warning, Error, Question };
@@ -33,15 +36,25 @@ public:
         friend class MessageBox;
         QList<bool> answers_;
         QList<Shown> shown_;
+        Script* outer_;
     };
 
-    // A box with an OK button. CR LF and lone CRs in the text become line breaks.
+    using UnscriptedHandler = void (*)(const Shown& box);
+    // Returns the handler that was set before.
+    static UnscriptedHandler setUnscriptedHandler(UnscriptedHandler handler);
+
+    // A box with an OK button. CR LF, LF CR and lone CRs or LFs are line breaks.
     static void show(QWidget* parent, Icon icon, const QString& title, const QString& text);
     // A Yes/No question (the question icon unless told otherwise); true for Yes.
     static bool ask(QWidget* parent, const QString& title, const QString& text, Icon icon = Icon::Question);
 
 private:
+    // Records the box in the script or hands it to the unscripted handler;
+    // false when the box has to be shown for real.
+    static bool intercept(const Shown& box);
+
     static Script* script_;
+    static UnscriptedHandler unscripted_;
 };
 
 } // namespace listrel::ui
