@@ -1,16 +1,23 @@
 #include "core/tree_builders.h"
 #include "program_fixture.h"
 
-#include "io/database_file.h"
+#include "grocery/category_tree_panel.h"
 #include "grocery/grocery_page.h"
+#include "io/database_file.h"
+#include "model/item_tree.h"
+#include "platform/icons.h"
 
 #include <QAction>
+#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QStatusBar>
 #include <QTest>
 #include <QTreeWidget>
+
+#include <unordered_set>
 
 #include <gtest/gtest.h>
 
@@ -52,7 +59,8 @@ protected:
         program.main->setWindowState(Qt::WindowNoState);
         program.main->resize(1000, 700);
         program.main->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(program.main.get()));
+        QApplication::setActiveWindow(program.main.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(program.main.get()));
         page = program.main->findChild<ui::GroceryPage*>();
         tree = find<QTreeWidget>("lstKategorien");
         catalogue = find<QTreeWidget>("lstBuch");
@@ -82,6 +90,36 @@ protected:
 
     PItem* market() { return program.props.Trees.GroceryTree->FirstChild; }
 
+    void trigger(const char* command) { find<QAction>(command)->trigger(); }
+
+    // Selects a node of the tree with a click, as a user would.
+    void click(const QString& caption)
+    {
+        QTreeWidgetItem* item = row(tree, caption);
+        ASSERT_NE(item, nullptr) << caption.toStdString();
+        tree->scrollToItem(item);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
+    }
+
+    // Every element of the tree shows a node that is in the grocery tree,
+    // and the view's index finds each element by its node.
+    void expectLinksLive()
+    {
+        std::unordered_set<const PItem*> live;
+        walkForest(program.props.Trees.GroceryTree->FirstChild, [&](const PItem* node) { live.insert(node); });
+        const ui::NodeItemIndex& links = page->tree().links();
+        int shown = 0;
+        for (QTreeWidgetItemIterator it(tree); *it; ++it, ++shown) {
+            const PItem* node = ui::nodeOf(*it);
+            ASSERT_TRUE(live.count(node)) << (*it)->text(0).toStdString();
+            EXPECT_EQ(links.itemOf(node), *it);
+        }
+        EXPECT_EQ(links.items().size(), shown);
+        for (QTreeWidget* view : {catalogue, basket})
+            for (int i = 0; i < view->topLevelItemCount(); ++i)
+                EXPECT_TRUE(live.count(ui::nodeOf(view->topLevelItem(i))));
+    }
+
     // Types a name into the open in-place editor and confirms it.
     void typeName(const QString& name)
     {
@@ -107,10 +145,10 @@ protected:
     QTreeWidget* basket = nullptr;
 };
 
-TEST_F(GroceryPageTest, NewStoreUnderTheSelectedCategoryIsRenamedInPlace)
+TEST_F(GroceryPageTest, NewStoreFromTheMenuGoesUnderTheSelectedCategoryAndIsRenamedInPlace)
 {
     ASSERT_EQ(tree->currentItem()->text(0), "Dairy");
-    page->newStore();
+    trigger("mnuStore1");
     const PItem* dairy = market()->FirstChild;
     const auto* store = as<PStore>(dairy->LastChild);
     ASSERT_NE(store, nullptr);
@@ -122,99 +160,131 @@ TEST_F(GroceryPageTest, NewStoreUnderTheSelectedCategoryIsRenamedInPlace)
     EXPECT_EQ(store->Caption, "Untitled");
     EXPECT_EQ(tree->currentItem()->text(0), "Untitled");
 
-    page->renameCategory();
+    trigger("mnuRenCat1");
     typeName(QString(60, QLatin1Char('x')));
     EXPECT_EQ(store->Caption, std::string(50, 'x'));
     EXPECT_EQ(tree->currentItem()->text(0), QString(50, QLatin1Char('x')));
+    expectLinksLive();
 }
 
-TEST_F(GroceryPageTest, DeleteAsksForFilledNodesAndKeepsUsedProducts)
+TEST_F(GroceryPageTest, DelAsksForFilledNodesOnly)
 {
-    tree->setCurrentItem(row(tree, "Farm"));
-    page->deleteCategory();
+    click("Farm");
+    QTest::keyClick(tree, Qt::Key_Delete);
     EXPECT_TRUE(program.boxes.shown().isEmpty()) << "an empty store goes without a question";
     EXPECT_EQ(texts(tree), QStringList{"Market"});
+    expectLinksLive();
 
-    tree->setCurrentItem(row(tree, "Market"));
-    page->deleteCategory(); // the script answers No
+    click("Market");
+    QTest::keyClick(tree, Qt::Key_Delete); // the script answers No
     ASSERT_EQ(program.boxes.shown().size(), 1);
     EXPECT_EQ(program.boxes.shown().front().text, "Delete this store with all its categories and products?");
     EXPECT_EQ(texts(tree, row(tree, "Market")), (QStringList{"Dairy", "Bakery"}));
 }
 
-TEST(GroceryPageDelete, UsedProductsAndTheirContainersStay)
+TEST_F(GroceryPageTest, DeletingKeepsUsedProductsAndTheirContainers)
 {
-    test::ProgramFixture program;
-    writeGroceries(program.path("database.dat"));
-    ASSERT_TRUE(program.start());
-    auto* tree = program.main->findChild<QTreeWidget*>("lstKategorien");
-    auto* page = program.main->findChild<ui::GroceryPage*>();
-    tree->setCurrentItem(tree->topLevelItem(0));
+    click("Market");
     {
         MessageBox::Script yes({true});
-        page->deleteCategory();
+        trigger("mnuDelCat1");
         ASSERT_EQ(yes.shown().size(), 2);
-        EXPECT_TRUE(yes.shown()[1].text.startsWith("Some products were not deleted"));
+        EXPECT_EQ(yes.shown()[1].text, "Some products were not deleted because recipes use them.\n"
+                                       "Remove them from those recipes first; the stores and categories "
+                                       "that hold them were kept too.");
     }
-    const PItem* market = program.props.Trees.GroceryTree->FirstChild;
-    ASSERT_NE(market, nullptr);
-    EXPECT_EQ(as<PProduct>(market->FirstChild->FirstChild)->Caption, "Butter");
-    EXPECT_EQ(market->FirstChild->FirstChild->Next, nullptr);
-    EXPECT_EQ(market->FirstChild->Next, nullptr) << "Bakery is gone";
-    ASSERT_EQ(tree->topLevelItemCount(), 2);
-    ASSERT_EQ(tree->topLevelItem(0)->childCount(), 1);
-    EXPECT_EQ(tree->topLevelItem(0)->child(0)->text(0), "Dairy");
+    const PItem* kept = market();
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(as<PProduct>(kept->FirstChild->FirstChild)->Caption, "Butter");
+    EXPECT_EQ(kept->FirstChild->FirstChild->Next, nullptr);
+    EXPECT_EQ(kept->FirstChild->Next, nullptr) << "Bakery is gone";
+    EXPECT_EQ(texts(tree), (QStringList{"Market", "Farm"}));
+    EXPECT_EQ(texts(tree, row(tree, "Market")), QStringList{"Dairy"});
+    expectLinksLive();
 }
 
-TEST_F(GroceryPageTest, MovesStayAmongSiblingsAndEndAlphabeticalOrderOnlyWhenAllowed)
+TEST_F(GroceryPageTest, ShiftArrowsMoveAmongSiblingsAndEndAlphabeticalOrderOnlyWhenAllowed)
 {
-    tree->setCurrentItem(row(tree, "Dairy"));
-    page->moveUp();
+    click("Dairy");
+    QTest::keyClick(tree, Qt::Key_Up, Qt::ShiftModifier);
     EXPECT_EQ(texts(tree, row(tree, "Market")), (QStringList{"Dairy", "Bakery"})) << "the first child stays";
-    page->moveDown();
+    QTest::keyClick(tree, Qt::Key_Down, Qt::ShiftModifier);
     EXPECT_EQ(texts(tree, row(tree, "Market")), (QStringList{"Bakery", "Dairy"}));
     EXPECT_EQ(as<PCategory>(market()->FirstChild)->Caption, "Bakery");
     EXPECT_EQ(tree->currentItem()->text(0), "Dairy");
+    expectLinksLive();
 
     program.props.settings.AlphabeticalGrocery = true;
-    page->moveUp(); // answered No
+    QTest::keyClick(tree, Qt::Key_Up, Qt::ShiftModifier); // answered No
     EXPECT_TRUE(program.props.settings.AlphabeticalGrocery);
     EXPECT_EQ(as<PCategory>(market()->FirstChild)->Caption, "Bakery");
     {
         MessageBox::Script yes({true});
-        page->moveUp();
+        QTest::keyClick(tree, Qt::Key_Up, Qt::ShiftModifier);
     }
     EXPECT_FALSE(program.props.settings.AlphabeticalGrocery);
     EXPECT_EQ(as<PCategory>(market()->FirstChild)->Caption, "Dairy");
+    EXPECT_EQ(texts(tree, row(tree, "Market")), (QStringList{"Dairy", "Bakery"}));
 }
 
 TEST_F(GroceryPageTest, DropsMoveContainersAndProductsButNeverIntoThemselves)
 {
-    tree->setCurrentItem(row(tree, "Dairy"));
-    page->lstKategorienDragDrop(tree, row(tree, "Market"));
+    ui::CategoryTreePanel& panel = page->tree();
+    click("Dairy");
+    panel.drop(tree, row(tree, "Market"));
     EXPECT_TRUE(program.boxes.shown().isEmpty()) << "dropped on its own parent";
     {
         MessageBox::Script yes({true});
-        page->lstKategorienDragDrop(tree, row(tree, "Bakery"));
+        panel.drop(tree, row(tree, "Bakery"));
         EXPECT_EQ(yes.shown().size(), 1);
     }
     EXPECT_EQ(texts(tree, row(tree, "Bakery")), QStringList{"Dairy"});
     ASSERT_NE(as<PCategory>(market()->FirstChild->LastChild), nullptr);
     EXPECT_EQ(as<PCategory>(market()->FirstChild->LastChild)->Caption, "Dairy");
+    expectLinksLive();
 
-    tree->setCurrentItem(row(tree, "Bakery"));
-    page->lstKategorienDragDrop(tree, row(tree, "Dairy"));
+    click("Bakery");
+    panel.drop(tree, row(tree, "Dairy"));
     EXPECT_EQ(row(tree, "Bakery")->parent(), row(tree, "Market")) << "not into its own subtree";
 
-    tree->setCurrentItem(row(tree, "Dairy"));
+    click("Dairy");
     catalogue->selectAll();
-    page->lstKategorienDragDrop(catalogue, row(tree, "Dairy"));
+    panel.drop(catalogue, row(tree, "Dairy"));
     EXPECT_EQ(catalogue->topLevelItemCount(), 3) << "products dropped on their own category stay";
     catalogue->clearSelection();
     row(catalogue, "Cream")->setSelected(true);
-    page->lstKategorienDragDrop(catalogue, row(tree, "Farm"));
+    panel.drop(catalogue, row(tree, "Farm"));
     EXPECT_EQ(texts(catalogue), (QStringList{"Butter", "Milk"}));
     EXPECT_EQ(as<PProduct>(program.props.Trees.GroceryTree->LastChild->FirstChild)->Caption, "Cream");
+    expectLinksLive();
+}
+
+TEST_F(GroceryPageTest, CommandsFollowTheFocusAndTheSelection)
+{
+    const auto enabled = [this](const char* command) { return find<QAction>(command)->isEnabled(); };
+    click("Dairy");
+    EXPECT_TRUE(enabled("mnuRenCat1"));
+    EXPECT_FALSE(enabled("mnuProperties")) << "the tree has the focus";
+    EXPECT_TRUE(enabled("btnDel"));
+
+    catalogue->setFocus();
+    catalogue->clearSelection();
+    EXPECT_FALSE(enabled("mnuRenCat1"));
+    EXPECT_FALSE(enabled("mnuDeleteProduct")) << "nothing selected";
+    EXPECT_FALSE(enabled("btnDel"));
+    QTest::mouseClick(catalogue->viewport(), Qt::LeftButton, {},
+                      catalogue->visualItemRect(row(catalogue, "Butter")).center() - QPoint(30, 0));
+    EXPECT_TRUE(enabled("mnuDeleteProduct"));
+    EXPECT_TRUE(enabled("mnuProperties"));
+
+    // A right click on empty space leaves no current category and keeps the views.
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(5, tree->viewport()->height() - 5));
+    QApplication::sendEvent(tree->viewport(), &rightClick);
+    find<QMenu>("PopupMenu1")->close();
+    EXPECT_EQ(page->currentCategory(), nullptr);
+    EXPECT_FALSE(enabled("mnuNewProduct"));
+    EXPECT_TRUE(enabled("mnuStore"));
+    EXPECT_EQ(texts(catalogue), (QStringList{"Butter", "Cream", "Milk"}));
 }
 
 TEST_F(GroceryPageTest, AmountStepsAtTheColumnEdgeAndMovesShowTheWholeAmount)
@@ -237,10 +307,14 @@ TEST_F(GroceryPageTest, AmountStepsAtTheColumnEdgeAndMovesShowTheWholeAmount)
     EXPECT_EQ(program.main->statusBar()->findChildren<QLabel*>()[1]->text(), "Total: 2.50");
     EXPECT_EQ(program.main->statusBar()->findChildren<QLabel*>()[2]->text(), "Energy: 200kCal");
 
+    // Remove from List puts it back into the catalogue, not shown as listed.
+    basket->setFocus();
     basket->setCurrentItem(row(basket, "Milk"));
-    page->removeFromList();
+    find<QAction>("mnuRemovefL")->trigger();
     EXPECT_TRUE(texts(basket).isEmpty());
+    ASSERT_NE(row(catalogue, "Milk"), nullptr);
     EXPECT_TRUE(row(catalogue, "Milk")->isSelected());
+    EXPECT_EQ(row(catalogue, "Milk")->icon(0).pixmap(16).toImage(), ui::programIcon("product").pixmap(16).toImage());
     EXPECT_TRUE(program.main->statusBar()->findChildren<QLabel*>()[1]->text().isEmpty());
 }
 
@@ -249,9 +323,9 @@ TEST_F(GroceryPageTest, WholeListShowsListedProductsOfEveryCategory)
     as<PProduct>(market()->FirstChild->Next->FirstChild)->OnList = true; // Bread
     page->rebuildProductViews();
     EXPECT_TRUE(texts(basket).isEmpty()) << "another category's product is in neither view";
-    find<QAction>("btnOnR")->trigger();
+    trigger("btnOnR");
     EXPECT_EQ(texts(basket), QStringList{"Bread"});
-    find<QAction>("btnOnR")->trigger();
+    trigger("btnOnR");
     EXPECT_TRUE(texts(basket).isEmpty());
 }
 
@@ -260,7 +334,7 @@ TEST_F(GroceryPageTest, DeletingProductsKeepsThoseRecipesUse)
     catalogue->setFocus();
     catalogue->selectAll();
     catalogue->setCurrentItem(row(catalogue, "Milk"), 0, QItemSelectionModel::NoUpdate);
-    page->deleteProduct();
+    QTest::keyClick(catalogue, Qt::Key_Delete);
     ASSERT_EQ(program.boxes.shown().size(), 1);
     EXPECT_EQ(program.boxes.shown().front().title, "Information");
     EXPECT_EQ(program.boxes.shown().front().text,
@@ -269,6 +343,7 @@ TEST_F(GroceryPageTest, DeletingProductsKeepsThoseRecipesUse)
     EXPECT_TRUE(catalogue->currentItem()->isSelected()) << "the new last item is selected";
     EXPECT_EQ(as<PProduct>(market()->FirstChild->FirstChild)->Caption, "Butter");
     EXPECT_EQ(market()->FirstChild->FirstChild->Next, nullptr);
+    expectLinksLive();
 }
 
 } // namespace

@@ -36,13 +36,6 @@ public:
     QString ListFileName;
     bool ListNamed = false;
 
-    // The store or category selected in the grocery page, if any.
-    PCat* CurrentGroceryNode = nullptr;
-    // The product the product dialog works on.
-    PProduct* CurrentProduct = nullptr;
-    // Shift was held at the last mouse press in a product view.
-    bool ShiftFlag = false;
-
     // The text of message `id` in the current language. A missing text is
     // reported through the prompter as "String not found: " and the id, and
     // gives the empty text.

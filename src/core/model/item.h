@@ -39,16 +39,12 @@ public:
     bool Marked = false;
 };
 
-// Opaque link to the view element that shows a container; the view code keeps it current.
-using ViewLink = void*;
-
 // Common base of the two grocery containers.
 class PCat : public PItem {
 public:
     static constexpr NodeKind Kind = NodeKind::Cat;
     NodeKind kind() const override { return Kind; }
     Text Caption;
-    ViewLink ViewNode = nullptr;
 };
 
 class PStore final : public PCat {
@@ -96,7 +92,6 @@ class PRecipeCat final : public PItem {
 public:
     static constexpr NodeKind Kind = NodeKind::RecipeCat;
     NodeKind kind() const override { return Kind; }
-    ViewLink ViewNode = nullptr;
     Text Caption;
 };
 
@@ -113,7 +108,6 @@ public:
     uint32_t Reserved1 = 0;
     DateTime PrepTime = 0;
     uint64_t Reserved2 = 0;
-    ViewLink ViewNode = nullptr;
     Text Caption;
     Text PictureFile;
     Text ReservedText1;

@@ -6,16 +6,15 @@
 #include "settings/settings_store.h"
 #include "app/startup.h"
 #include "text/text_codec.h"
-#include "calendar/event_views.h"
+#include "calendar/calendar_page.h"
 #include "caption_table.h"
 #include "grocery/grocery_page.h"
 #include "grocery/list_commands.h"
 #include "options_dialog.h"
 #include "platform/icons.h"
 #include "platform/message_box.h"
-#include "platform/tree_items.h"
 #include "recipes/edit_units_dialog.h"
-#include "recipes/recipe_views.h"
+#include "recipes/recipes_page.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -23,7 +22,9 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QShortcut>
+#include <QSplitter>
 #include <QStyle>
+#include <QTreeWidget>
 #include <QUrl>
 
 #include <tuple>
@@ -55,14 +56,6 @@ TfrmMain::TfrmMain(PProperties& props, SecretStore& secrets, QWidget* parent)
     });
     ui->mnuExit->setShortcut(QKeySequence::Quit);
     connect(ui->mnuPreferences, &QAction::triggered, this, &TfrmMain::mnuPreferencesClick);
-    connect(ui->btnHorizontal, &QAction::triggered, this, &TfrmMain::btnHorizontalClick);
-    connect(ui->btnVertical, &QAction::triggered, this, &TfrmMain::btnVerticalClick);
-    auto* viewLayouts = new QActionGroup(this);
-    viewLayouts->addAction(ui->btnHorizontal);
-    viewLayouts->addAction(ui->btnVertical);
-    // The tree and the catalogue keep their sizes when the window grows; the list takes the rest.
-    ui->Splitter1->setStretchFactor(1, 1);
-    ui->Splitter2->setStretchFactor(1, 1);
 
     const QToolButton* pageButtons[] = {ui->btnPageGrocery, ui->btnPageRecipes, ui->btnPageCalendar};
     for (int page = 0; page < 3; ++page) {
@@ -71,7 +64,7 @@ TfrmMain::TfrmMain(PProperties& props, SecretStore& secrets, QWidget* parent)
         connect(shortcut, &QShortcut::activated, this, [this, page] { showPage(page); });
     }
 
-    grocery_ = new GroceryPage(*ui, props_, statusPanels_[1], statusPanels_[2], this);
+    addPages();
     list_ = new ListCommands(props_, *grocery_, this);
     for (auto [menu, button, command] : {std::tuple{ui->mnuNeu, ui->btnNeu, &ListCommands::mnuNeuClick},
                                          std::tuple{ui->mnuOpen, ui->btnOpen, &ListCommands::mnuOpenClick},
@@ -82,10 +75,11 @@ TfrmMain::TfrmMain(PProperties& props, SecretStore& secrets, QWidget* parent)
     connect(ui->mnuSaveAs, &QAction::triggered, list_, &ListCommands::mnuSaveAsClick);
 
     auto* pickListEditor = new TfrmEditUnits(props_, this);
-    for (auto [menu, list] : {std::pair{ui->mnuUnits, &Database::UnitList}, std::pair{ui->mnuManners, &Database::MannerList},
-                              std::pair{ui->mnuMeals, &Database::MealList}}) {
+    for (const auto& [menu, pickList] : {std::pair{ui->mnuUnits, &Database::UnitList},
+                                         std::pair{ui->mnuManners, &Database::MannerList},
+                                         std::pair{ui->mnuMeals, &Database::MealList}}) {
         connect(menu, &QAction::triggered, this,
-                [this, pickListEditor, list] { pickListEditor->execute((props_.Trees.*list).get()); });
+                [this, pickListEditor, list = pickList] { pickListEditor->execute((props_.Trees.*list).get()); });
     }
     setDesignedColumnWidths();
 
@@ -95,20 +89,30 @@ TfrmMain::TfrmMain(PProperties& props, SecretStore& secrets, QWidget* parent)
 
 TfrmMain::~TfrmMain() = default;
 
+void TfrmMain::addPages()
+{
+    grocery_ = new GroceryPage(props_, ui->tabGrocery);
+    recipes_ = new RecipesPage(props_, ui->tabRecipes);
+    calendar_ = new CalendarPage(props_, ui->tabCalendar);
+    ui->layoutGrocery->addWidget(grocery_);
+    ui->layoutRecipes->addWidget(recipes_);
+    ui->layoutCalendar->addWidget(calendar_);
+
+    ui->mnuGroceryCat->addActions(grocery_->categoryCommands());
+    ui->mnuProducts->addActions(grocery_->productCommands());
+    ui->tlbGrocery->insertActions(ui->btnHelp, grocery_->toolBarCommands());
+    connect(grocery_, &GroceryPage::totalsChanged, this, [this](const QString& price, const QString& energy) {
+        statusPanels_[1]->setText(price);
+        statusPanels_[2]->setText(energy);
+    });
+}
+
 void TfrmMain::setIcons()
 {
     // Our own pictures for what the program is about, the style's for the common commands.
     ui->btnNeu->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
     ui->btnOpen->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
     ui->btnSave->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
-    ui->btnNewStore->setIcon(programIcon("store"));
-    ui->btnNewCat->setIcon(programIcon("category"));
-    ui->btnNewItem->setIcon(programIcon("product"));
-    ui->btnDel->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
-    ui->btnProp->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
-    ui->btnOnR->setIcon(programIcon("product-listed"));
-    ui->btnHorizontal->setIcon(style()->standardIcon(QStyle::SP_ToolBarVerticalExtensionButton));
-    ui->btnVertical->setIcon(style()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton));
     for (QAction* help : {ui->btnHelp, ui->btnRecHelp, ui->btnHelpEv, ui->mnuContents})
         help->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
     ui->btnPageGrocery->setIcon(programIcon("store"));
@@ -120,10 +124,9 @@ void TfrmMain::setDesignedColumnWidths()
 {
     // Name, amount, unit, price, coupon mark, then the four nutrition values.
     constexpr int productWidths[] = {150, 60, 72, 60, 19, 40, 40, 40, 40};
-    for (QTreeWidget* view : {ui->lstBuch, ui->lstKorb})
+    for (QTreeWidget* view : {grocery_->catalogueView(), grocery_->listView()})
         for (int column = 0; column < ProductColumnCount; ++column)
             view->setColumnWidth(column, productWidths[column]);
-    ui->lstEvents->setColumnWidth(0, 80);
 }
 
 bool TfrmMain::FormShow()
@@ -141,8 +144,8 @@ bool TfrmMain::FormShow()
     buildViews();
 
     setWindowTitle(fromCp1252(props_.ProductName) + QStringLiteral(" 2009"));
-    if (QTreeWidgetItem* first = ui->lstBuch->topLevelItem(0))
-        ui->lstBuch->setCurrentItem(first);
+    if (QTreeWidgetItem* first = grocery_->catalogueView()->topLevelItem(0))
+        grocery_->catalogueView()->setCurrentItem(first);
     ui->Tab->setCurrentWidget(ui->tabGrocery);
     TabChange();
     return true;
@@ -192,8 +195,8 @@ WindowLayout TfrmMain::currentLayout() const
     layout.Height = normal.height();
     layout.Top = pos().y();
     layout.Left = pos().x();
-    layout.Splitter1 = ui->lstKategorien->width();
-    layout.Splitter2 = props_.settings.VerticalView ? ui->lstBuch->width() : ui->lstBuch->height();
+    layout.Splitter1 = grocery_->treeSplitter()->sizes().value(0);
+    layout.Splitter2 = grocery_->productSplitter()->sizes().value(0);
     takeColumnWidths(layout);
     return layout;
 }
@@ -206,9 +209,9 @@ void TfrmMain::takeColumnWidths(WindowLayout& layout) const
             result.push_back(view->columnWidth(column));
         return result;
     };
-    layout.BColumns = widths(ui->lstBuch);
-    layout.KColumns = widths(ui->lstKorb);
-    layout.EColumns = widths(ui->lstEvents);
+    layout.BColumns = widths(grocery_->catalogueView());
+    layout.KColumns = widths(grocery_->listView());
+    layout.EColumns = widths(calendar_->eventView());
 }
 
 void TfrmMain::applyWindowLayout()
@@ -224,9 +227,9 @@ void TfrmMain::applyWindowLayout()
         for (size_t column = 0; column < widths.size(); ++column)
             view->setColumnWidth(static_cast<int>(column), widths[column]);
     };
-    setWidths(ui->lstBuch, layout_.BColumns);
-    setWidths(ui->lstKorb, layout_.KColumns);
-    setWidths(ui->lstEvents, layout_.EColumns);
+    setWidths(grocery_->catalogueView(), layout_.BColumns);
+    setWidths(grocery_->listView(), layout_.KColumns);
+    setWidths(calendar_->eventView(), layout_.EColumns);
     applyViewOrientation();
 }
 
@@ -259,41 +262,16 @@ void TfrmMain::showEvent(QShowEvent* event)
     // The splitters get their stored sizes once the window is laid out at its own size;
     // later growth goes to the grocery list (see the stretch factors).
     layout()->activate();
-    ui->Splitter1->setSizes({layout_.Splitter1, std::max(1, ui->Splitter1->width() - layout_.Splitter1)});
-    const int extent = props_.settings.VerticalView ? ui->Splitter2->width() : ui->Splitter2->height();
-    ui->Splitter2->setSizes({layout_.Splitter2, std::max(1, extent - layout_.Splitter2)});
+    QSplitter* tree = grocery_->treeSplitter();
+    tree->setSizes({layout_.Splitter1, std::max(1, tree->width() - layout_.Splitter1)});
+    QSplitter* products = grocery_->productSplitter();
+    const int extent = props_.settings.VerticalView ? products->width() : products->height();
+    products->setSizes({layout_.Splitter2, std::max(1, extent - layout_.Splitter2)});
 }
 
 void TfrmMain::applyViewOrientation()
 {
-    // The vertical view puts the catalogue beside the list, the horizontal one above it.
-    const bool vertical = props_.settings.VerticalView;
-    ui->Splitter2->setOrientation(vertical ? Qt::Horizontal : Qt::Vertical);
-    ui->btnVertical->setChecked(vertical);
-    ui->btnHorizontal->setChecked(!vertical);
-}
-
-void TfrmMain::btnHorizontalClick()
-{
-    switchViewLayout(false);
-}
-
-void TfrmMain::btnVerticalClick()
-{
-    switchViewLayout(true);
-}
-
-void TfrmMain::switchViewLayout(bool vertical)
-{
-    const bool changes = props_.settings.VerticalView != vertical;
-    props_.settings.VerticalView = vertical;
-    applyViewOrientation();
-    if (!changes)
-        return;
-    // The catalogue and the list share the room equally after a switch.
-    const int extent = vertical ? ui->Splitter2->width() : ui->Splitter2->height();
-    const int half = (extent - ui->Splitter2->handleWidth() + 1) / 2;
-    ui->Splitter2->setSizes({half, half});
+    grocery_->setVerticalView(props_.settings.VerticalView);
 }
 
 void TfrmMain::mnuPreferencesClick()
@@ -314,13 +292,9 @@ void TfrmMain::mnuPreferencesClick()
 
 void TfrmMain::buildViews()
 {
-    const Settings& settings = props_.settings;
     grocery_->rebuild();
-    buildRecipeTree(ui->lstRecipes, props_.Trees.RecipeTree.get());
-    ui->lstRecipes->setSortingEnabled(settings.AlphabeticalRecipes);
-    if (settings.AlphabeticalRecipes)
-        ui->lstRecipes->sortByColumn(0, Qt::AscendingOrder);
-    fillEventList(ui->lstEvents, props_.Trees.EventTree.get(), {QLocale(), settings.DateFormat, settings.TimeFormat});
+    recipes_->rebuild();
+    calendar_->rebuild();
 }
 
 void TfrmMain::showPage(int index)
@@ -342,7 +316,7 @@ void TfrmMain::TabChange()
     ui->mnuGroceryCat->menuAction()->setVisible(page == 0);
     ui->mnuProducts->menuAction()->setVisible(page == 0);
     statusPanels_[0]->setText(page == 0 ? fromCp1252(props_.getMsg(msg::GroceryHint)) : QString());
-    QWidget* focus[] = {ui->lstBuch, ui->lstRecipes, ui->lstEvents};
+    QWidget* focus[] = {grocery_->catalogueView(), recipes_->recipeView(), calendar_->eventView()};
     focus[page]->setFocus();
 }
 
@@ -352,9 +326,7 @@ void TfrmMain::applyLanguage()
     for (QDialog* dialog : findChildren<QDialog*>())
         windows.append(dialog);
     applyCaptions(props_, windows);
-    const QString currency = QLocale().currencySymbol();
-    ui->lstBuch->headerItem()->setText(3, currency);
-    ui->lstKorb->headerItem()->setText(3, currency);
+    grocery_->applyLanguage();
 }
 
 void TfrmMain::buildLanguageMenu()

@@ -17,8 +17,10 @@ class TfrmMain;
 
 namespace listrel::ui {
 
+class CalendarPage;
 class GroceryPage;
 class ListCommands;
+class RecipesPage;
 class TfrmOptions;
 
 // The main window: the grocery list, recipe and calendar pages, switched
@@ -50,6 +52,7 @@ public:
     TfrmOptions& options() { return *options_; }
 
 private:
+    void addPages();
     void setIcons();
     void setDesignedColumnWidths();
     void loadPreferences();
@@ -63,9 +66,6 @@ private:
     void buildLanguageMenu();
     void chooseLanguage(QAction* item);
     void mnuPreferencesClick();
-    void btnHorizontalClick();
-    void btnVerticalClick();
-    void switchViewLayout(bool vertical);
     void helpContents();
     void showError(const std::string& text);
     void showEvent(QShowEvent* event) override;
@@ -77,6 +77,8 @@ private:
     TfrmOptions* options_ = nullptr;
     WindowLayout layout_;
     GroceryPage* grocery_ = nullptr;
+    RecipesPage* recipes_ = nullptr;
+    CalendarPage* calendar_ = nullptr;
     ListCommands* list_ = nullptr;
     QString commandLineDocument_;
     QActionGroup* languageItems_ = nullptr;

@@ -3,95 +3,88 @@
 #include "app/properties.h"
 #include "grocery/product_columns.h"
 
-#include <QObject>
+#include <QWidget>
 
-#include <vector>
+#include <memory>
 
-class QLabel;
-class QMenu;
-class QPoint;
+class QAction;
+class QSplitter;
 class QTreeWidget;
-class QTreeWidgetItem;
-class QWidget;
 
 namespace Ui {
-class TfrmMain;
+class GroceryPage;
 }
 
 namespace listrel::ui {
 
+class CategoryTreePanel;
+class ProductLists;
 class TfrmAdd;
 
-// The grocery page of the main window: the store and category tree on the
-// left, the catalogue (`lstBuch`) and the grocery list (`lstKorb`) on the
-// right, their menus, tool buttons and the totals in the status bar.
-class GroceryPage : public QObject {
+// The grocery page: the store and category tree on the left, the catalogue
+// (`lstBuch`) and the grocery list (`lstKorb`) on the right, and the
+// commands that work on them. The main window puts the page's commands
+// into its menus and tool bar and shows the totals the page reports.
+class GroceryPage : public QWidget {
     Q_OBJECT
 
 public:
-    GroceryPage(Ui::TfrmMain& ui, PProperties& props, QLabel* totalPrice, QLabel* totalEnergy, QWidget* window);
+    explicit GroceryPage(PProperties& props, QWidget* parent = nullptr);
+    ~GroceryPage() override;
 
-    // Builds the views from the grocery tree and selects the start node.
+    // The commands of the Categories and Products menus and of the tool bar, in order.
+    const QList<QAction*>& categoryCommands() const { return categoryCommands_; }
+    const QList<QAction*>& productCommands() const { return productCommands_; }
+    const QList<QAction*>& toolBarCommands() const { return toolBarCommands_; }
+
+    // Builds every view from the grocery tree as the preferences say.
     void rebuild();
-    // Rebuilds the catalogue and list of the current category.
+    // Rebuilds the catalogue and the list of the current category.
     void rebuildProductViews();
-    // Shows the price, coupon and nutrition columns as the preferences say.
+
+    // The current category: the store or category selected in the tree, if any.
+    PCat* currentCategory() const;
+    CategoryTreePanel& tree() { return *tree_; }
+
+    // The catalogue beside the list (vertical) or above it.
+    void setVerticalView(bool vertical);
+    QSplitter* treeSplitter() const;
+    QSplitter* productSplitter() const;
+    QTreeWidget* catalogueView() const;
+    QTreeWidget* listView() const;
+
+    // The currency symbol heads the price columns.
+    void applyLanguage();
+
+Q_SIGNALS:
+    // The status bar texts of the list's total price and energy.
+    void totalsChanged(const QString& price, const QString& energy);
+
+private:
+    void connectCommands();
+    void gatherCommands();
     void showColumns();
     void updateTotals();
     void refreshCommands();
-
-    void lstKategorienChange();
-    void lstKategorienEdited(QTreeWidgetItem* item);
-    void newStore();
-    void newCategory();
-    void renameCategory();
-    void deleteCategory();
-    void moveUp();
-    void moveDown();
-    // A drop on the tree from the tree itself or from the catalogue.
-    void lstKategorienDragDrop(const QWidget* source, QTreeWidgetItem* target);
-
-    void lstBuchDblClick();
-    void lstKorbDblClick();
-    void removeFromList();
-    // A mouse release in a product view; steps the amount when it falls in the amount column.
-    void productViewMouseUp(QTreeWidget* view, const QPoint& pos, Qt::MouseButton button);
-    void deleteProduct();
-    void btnOnRClick();
-
+    void deleteSelected();
+    void dropProducts(PCat* target);
+    void switchViewLayout(bool vertical);
+    void toggleEntireList();
+    void openProductDialog(int mode, PProduct* product);
     void addToListWithDialog();
     void newProduct();
     void properties();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    template <class Container>
-    void addContainer();
-    bool mayStopSorting();
-    void moveAmongSiblings(int step);
-    void popupProductMenu(QTreeWidget* view, const QPoint& pos);
-    bool inAmountColumn(const QTreeWidget* view, const QPoint& pos) const;
-    QTreeWidget* focusedProductView() const;
-    std::vector<PProduct*> selectedProducts(const QTreeWidget* view) const;
-    void openProductDialog(int mode, PProduct* product);
-    void selectRow(QTreeWidget* view, int row);
     QString msg(int32_t id) const;
 
-    Ui::TfrmMain& ui;
+    std::unique_ptr<Ui::GroceryPage> ui;
     PProperties& props_;
-    QLabel* totalPrice_;
-    QLabel* totalEnergy_;
-    QWidget* window_;
+    std::unique_ptr<CategoryTreePanel> tree_;
+    std::unique_ptr<ProductLists> lists_;
     TfrmAdd* productDialog_;
-    QMenu* treePopup_;
-    QMenu* productPopup_;
     NumberFormat format_;
-    QTreeWidgetItem* renaming_ = nullptr;
-    // Cleared when the last mouse release in a product view fell in the
-    // amount column, so that the double-click that follows does not move.
-    bool moveFlag_ = true;
+    QList<QAction*> categoryCommands_;
+    QList<QAction*> productCommands_;
+    QList<QAction*> toolBarCommands_;
 };
 
 } // namespace listrel::ui

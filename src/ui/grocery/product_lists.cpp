@@ -1,0 +1,249 @@
+#include "product_lists.h"
+
+#include "grocery/basket.h"
+#include "grocery/product_entry.h"
+#include "platform/icons.h"
+#include "platform/message_box.h"
+#include "platform/node_item.h"
+#include "text/message_ids.h"
+#include "text/text_codec.h"
+
+#include <QHeaderView>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTreeWidget>
+
+namespace listrel::ui {
+
+namespace {
+
+NodeItem* newProductItem(PProduct* product, const NumberFormat& format, ProductRow row)
+{
+    auto* item = new NodeItem(product, productColumns(*product, format, row));
+    for (int column : {1, 3})
+        item->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
+    item->setIcon(0, programIcon(product->OnList ? "product-listed" : "product"));
+    return item;
+}
+
+} // namespace
+
+ProductLists::ProductLists(QTreeWidget* catalogue, QTreeWidget* basket, QMenu* popup, PProperties& props)
+    : QObject(nullptr)
+    , catalogue_(catalogue)
+    , basket_(basket)
+    , popup_(popup)
+    , props_(props)
+{
+    for (QTreeWidget* view : {catalogue_, basket_}) {
+        view->header()->setSectionsClickable(false);
+        view->viewport()->installEventFilter(this);
+        view->installEventFilter(this);
+        connect(view, &QWidget::customContextMenuRequested, this,
+                [this, view](const QPoint& pos) { popupAt(view, pos); });
+        connect(view, &QTreeWidget::itemSelectionChanged, this, &ProductLists::commandsChanged);
+    }
+    connect(catalogue_, &QTreeWidget::itemDoubleClicked, this, &ProductLists::catalogueDoubleClicked);
+    connect(basket_, &QTreeWidget::itemDoubleClicked, this, &ProductLists::basketDoubleClicked);
+}
+
+QString ProductLists::msg(int32_t id) const
+{
+    return fromCp1252(props_.getMsg(id));
+}
+
+void ProductLists::fill(const PCat* current, const NumberFormat& format)
+{
+    current_ = current;
+    format_ = format;
+    catalogue_->clear();
+    basket_->clear();
+    if (current) {
+        const bool entireList = props_.settings.EntireList;
+        QList<QTreeWidgetItem*> inCatalogue;
+        QList<QTreeWidgetItem*> inBasket;
+        for (PItem* node = current->FirstChild; node; node = node->Next) {
+            auto* product = as<PProduct>(node);
+            if (!product || (entireList && product->OnList))
+                continue;
+            (product->OnList ? inBasket : inCatalogue).append(newProductItem(product, format, ProductRow::OfCategory));
+        }
+        if (entireList)
+            for (PProduct* product : listedProducts(props_.Trees.GroceryTree.get()))
+                inBasket.append(newProductItem(product, format, ProductRow::Moved));
+        catalogue_->addTopLevelItems(inCatalogue);
+        basket_->addTopLevelItems(inBasket);
+        catalogue_->sortItems(0, Qt::AscendingOrder);
+        basket_->sortItems(0, Qt::AscendingOrder);
+    }
+    Q_EMIT commandsChanged();
+}
+
+QTreeWidgetItem* ProductLists::addItem(QTreeWidget* view, PProduct* product)
+{
+    QTreeWidgetItem* item = newProductItem(product, format_, ProductRow::Moved);
+    view->addTopLevelItem(item);
+    view->sortItems(0, Qt::AscendingOrder);
+    return item;
+}
+
+QTreeWidget* ProductLists::focusedView() const
+{
+    if (catalogue_->hasFocus())
+        return catalogue_;
+    if (basket_->hasFocus())
+        return basket_;
+    return nullptr;
+}
+
+PProduct* ProductLists::focusedProduct() const
+{
+    const QTreeWidget* view = focusedView();
+    return view ? nodeAs<PProduct>(view->currentItem()) : nullptr;
+}
+
+std::vector<PProduct*> ProductLists::selectedProducts(const QTreeWidget* view) const
+{
+    std::vector<PProduct*> products;
+    for (int row = 0; row < view->topLevelItemCount(); ++row)
+        if (QTreeWidgetItem* item = view->topLevelItem(row); item->isSelected())
+            products.push_back(nodeAs<PProduct>(item));
+    return products;
+}
+
+void ProductLists::selectRow(QTreeWidget* view, int row)
+{
+    const int count = view->topLevelItemCount();
+    if (count == 0)
+        return;
+    QTreeWidgetItem* item = view->topLevelItem(std::min(row, count - 1));
+    view->setFocus();
+    view->clearSelection();
+    view->setCurrentItem(item);
+    item->setSelected(true);
+}
+
+void ProductLists::catalogueDoubleClicked()
+{
+    QTreeWidgetItem* item = catalogue_->currentItem();
+    if (shiftHeld_) {
+        if (PProduct* product = nodeAs<PProduct>(item))
+            Q_EMIT productDialogRequested(DialogMode::AddToList, product);
+        return;
+    }
+    if (!moveFlag_ || !item || !item->isSelected())
+        return;
+    const int row = catalogue_->indexOfTopLevelItem(item);
+    auto* product = nodeAs<PProduct>(item);
+    product->OnList = true;
+    delete item;
+    addItem(basket_, product);
+    Q_EMIT listChanged();
+    selectRow(catalogue_, row);
+}
+
+void ProductLists::basketDoubleClicked()
+{
+    if (shiftHeld_) {
+        if (PProduct* product = nodeAs<PProduct>(basket_->currentItem()))
+            Q_EMIT productDialogRequested(DialogMode::Properties, product);
+        return;
+    }
+    removeFromList();
+}
+
+void ProductLists::removeFromList()
+{
+    QTreeWidgetItem* current = basket_->currentItem();
+    if (!moveFlag_ || !current || current->text(0).isEmpty())
+        return;
+    const int row = basket_->indexOfTopLevelItem(current);
+    const QString caption = current->text(0);
+    for (PProduct* product : selectedProducts(basket_)) {
+        product->OnList = false;
+        if (product->Parent == current_)
+            addItem(catalogue_, product);
+    }
+    qDeleteAll(basket_->selectedItems());
+    if (basket_->topLevelItemCount() > 0) {
+        selectRow(basket_, row);
+    } else {
+        catalogue_->setFocus();
+        catalogue_->clearSelection();
+        for (QTreeWidgetItem* item : catalogue_->findItems(caption, Qt::MatchExactly))
+            item->setSelected(true);
+    }
+    Q_EMIT listChanged();
+}
+
+void ProductLists::deleteProducts()
+{
+    QTreeWidget* view = focusedView();
+    if (!view || view->selectedItems().isEmpty())
+        return;
+    const int row = view->currentItem() ? view->indexOfTopLevelItem(view->currentItem()) : 0;
+    const std::vector<PProduct*> kept =
+        listrel::deleteProducts(selectedProducts(view), ProductsInUse(props_.Trees.RecipeTree.get()));
+    // The deleted products' elements go with the views' rebuild before anything else happens.
+    refill();
+    for (const PProduct* product : kept)
+        MessageBox::show(view->window(), MessageBox::Icon::Information, QStringLiteral("Information"),
+                         msg(msg::ProductInUse) + fromCp1252(product->Caption) + msg(msg::ProductInUseEnd)
+                             + msg(msg::ProductInUseHint));
+    selectRow(view, row);
+    Q_EMIT listChanged();
+}
+
+bool ProductLists::inAmountColumn(const QTreeWidget* view, const QPoint& pos) const
+{
+    const QHeaderView* header = view->header();
+    const int amountLeft = header->sectionViewportPosition(1);
+    const int amountRight = amountLeft + header->sectionSize(1);
+    return view->itemAt(pos) && pos.x() >= amountLeft && pos.x() <= amountRight;
+}
+
+void ProductLists::mouseReleased(QTreeWidget* view, const QPoint& pos, Qt::MouseButton button)
+{
+    moveFlag_ = true;
+    QTreeWidgetItem* item = view->itemAt(pos);
+    if (!item) {
+        view->clearSelection();
+        return;
+    }
+    if (!inAmountColumn(view, pos) || (button != Qt::LeftButton && button != Qt::RightButton))
+        return;
+    moveFlag_ = false;
+    auto* product = nodeAs<PProduct>(item);
+    stepAmount(*product, button == Qt::LeftButton);
+    item->setText(1, wholeAmountText(*product, format_));
+    if (view == basket_)
+        Q_EMIT listChanged();
+}
+
+void ProductLists::popupAt(QTreeWidget* view, const QPoint& pos)
+{
+    // A right click on the amount steps it down instead.
+    if (inAmountColumn(view, pos))
+        return;
+    view->setFocus();
+    Q_EMIT commandsChanged();
+    popup_->popup(view->viewport()->mapToGlobal(pos));
+}
+
+bool ProductLists::eventFilter(QObject* watched, QEvent* event)
+{
+    for (QTreeWidget* view : {catalogue_, basket_}) {
+        if (watched == view && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+            Q_EMIT commandsChanged();
+        if (watched != view->viewport())
+            continue;
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (event->type() == QEvent::MouseButtonPress)
+            shiftHeld_ = mouse->modifiers() & Qt::ShiftModifier;
+        else if (event->type() == QEvent::MouseButtonRelease)
+            mouseReleased(view, mouse->position().toPoint(), mouse->button());
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace listrel::ui

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "app/properties.h"
+#include "grocery/product_columns.h"
+
+#include <QObject>
+
+#include <vector>
+
+class QMenu;
+class QPoint;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace listrel::ui {
+
+// The two product views of the grocery page: the catalogue (`lstBuch`, the
+// products of the current category that are not on the list) and the
+// basket (`lstKorb`, those that are, or the whole list). Moves products
+// between them, steps amounts in the amount column and deletes products.
+class ProductLists : public QObject {
+    Q_OBJECT
+
+public:
+    ProductLists(QTreeWidget* catalogue, QTreeWidget* basket, QMenu* popup, PProperties& props);
+
+    // Shows the products of `current` (none: both views empty).
+    void fill(const PCat* current, const NumberFormat& format);
+    void refill() { fill(current_, format_); }
+
+    // The product view with the focus, if any.
+    QTreeWidget* focusedView() const;
+    // The product of the focused view's current element, if any.
+    PProduct* focusedProduct() const;
+    std::vector<PProduct*> selectedProducts(const QTreeWidget* view) const;
+    // Shift was held at the last mouse press in a product view.
+    bool shiftHeld() const { return shiftHeld_; }
+
+    void catalogueDoubleClicked();
+    void basketDoubleClicked();
+    void removeFromList();
+    void deleteProducts();
+
+Q_SIGNALS:
+    // Products went on or off the list or changed their amount: the totals change.
+    void listChanged();
+    // Shift and a double click open the product dialog in this mode.
+    void productDialogRequested(int mode, PProduct* product);
+    // The focus or the selection moved: the commands that apply change.
+    void commandsChanged();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void mouseReleased(QTreeWidget* view, const QPoint& pos, Qt::MouseButton button);
+    void popupAt(QTreeWidget* view, const QPoint& pos);
+    bool inAmountColumn(const QTreeWidget* view, const QPoint& pos) const;
+    QTreeWidgetItem* addItem(QTreeWidget* view, PProduct* product);
+    void selectRow(QTreeWidget* view, int row);
+    QString msg(int32_t id) const;
+
+    QTreeWidget* catalogue_;
+    QTreeWidget* basket_;
+    QMenu* popup_;
+    PProperties& props_;
+    const PCat* current_ = nullptr;
+    NumberFormat format_;
+    bool shiftHeld_ = false;
+    // Cleared when the last mouse release in a product view fell in the
+    // amount column, so that the double-click that follows does not move.
+    bool moveFlag_ = true;
+};
+
+} // namespace listrel::ui
