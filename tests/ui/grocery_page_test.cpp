@@ -1,6 +1,7 @@
 #include "core/tree_builders.h"
 #include "program_fixture.h"
 
+#include "app/options_dialog.h"
 #include "grocery/category_tree_panel.h"
 #include "grocery/grocery_page.h"
 #include "io/database_file.h"
@@ -13,8 +14,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <unordered_set>
@@ -227,6 +231,30 @@ TEST_F(GroceryPageTest, ShiftArrowsMoveAmongSiblingsAndEndAlphabeticalOrderOnlyW
     EXPECT_EQ(texts(tree, row(tree, "Market")), (QStringList{"Dairy", "Bakery"}));
 }
 
+TEST_F(GroceryPageTest, SortingSwitchedOffInThePreferencesShowsTheDataOrderAgain)
+{
+    const auto choosePreferences = [this](const char* order) {
+        QTimer::singleShot(0, program.main.get(), [this, order] {
+            ui::TfrmOptions& options = program.main->options();
+            QTest::mouseClick(options.findChild<QRadioButton*>(QLatin1String(order)), Qt::LeftButton);
+            QTest::mouseClick(options.findChild<QPushButton*>("btnOK"), Qt::LeftButton);
+        });
+        trigger("mnuPreferences");
+        QApplication::setActiveWindow(program.main.get()); // back from the dialog
+    };
+    choosePreferences("chkalphabeticalgl");
+    EXPECT_EQ(texts(tree, row(tree, "Market")), (QStringList{"Bakery", "Dairy"}));
+
+    choosePreferences("chkUsergl");
+    EXPECT_FALSE(program.props.settings.AlphabeticalGrocery);
+    EXPECT_EQ(texts(tree, row(tree, "Market")), (QStringList{"Dairy", "Bakery"}));
+    click("Bakery");
+    QTest::keyClick(tree, Qt::Key_Up, Qt::ShiftModifier);
+    EXPECT_EQ(texts(tree, row(tree, "Market")), (QStringList{"Bakery", "Dairy"}));
+    EXPECT_EQ(as<PCategory>(market()->FirstChild)->Caption, "Bakery") << "the view and the data move alike";
+    expectLinksLive();
+}
+
 TEST_F(GroceryPageTest, DropsMoveContainersAndProductsButNeverIntoThemselves)
 {
     ui::CategoryTreePanel& panel = page->tree();
@@ -305,7 +333,7 @@ TEST_F(GroceryPageTest, AmountStepsAtTheColumnEdgeAndMovesShowTheWholeAmount)
     EXPECT_EQ(texts(basket), QStringList{"Milk"});
     EXPECT_EQ(row(basket, "Milk")->text(1), "2.00");
     EXPECT_EQ(program.main->statusBar()->findChildren<QLabel*>()[1]->text(), "Total: 2.50");
-    EXPECT_EQ(program.main->statusBar()->findChildren<QLabel*>()[2]->text(), "Energy: 200kCal");
+    EXPECT_EQ(program.main->statusBar()->findChildren<QLabel*>()[2]->text(), "Energy: 200 kcal");
 
     // Remove from List puts it back into the catalogue, not shown as listed.
     basket->setFocus();

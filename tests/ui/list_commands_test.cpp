@@ -9,6 +9,8 @@
 
 #include <QAction>
 #include <QDir>
+#include <QLabel>
+#include <QStatusBar>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -59,10 +61,14 @@ TEST_F(ListCommandsTest, AnEmptyListIsNotSavedButNewStillAsks)
     EXPECT_EQ(program.boxes.shown()[0].text, "There is nothing on the grocery list.");
     EXPECT_TRUE(files.shown().isEmpty());
 
+    auto* hint = program.main->statusBar()->findChildren<QLabel*>().value(0);
+    ASSERT_NE(hint, nullptr);
+    EXPECT_FALSE(hint->text().isEmpty());
     commands->mnuNeuClick(); // answered No
     ASSERT_EQ(program.boxes.shown().size(), 2);
     EXPECT_EQ(program.boxes.shown()[1].text, "Do you want to save the current grocery list first?");
     EXPECT_EQ(program.main->windowTitle(), "Tolma Listrel - List1.glx");
+    EXPECT_TRUE(hint->text().isEmpty()) << "New clears the status bar's first panel";
 }
 
 TEST_F(ListCommandsTest, SaveAsThenReopenMergesTheList)

@@ -149,7 +149,9 @@ TEST(MainWindow, LanguageMenuSwitchesEveryCaptionAndIsKeptAtShutdown)
     EXPECT_EQ(child<QAction>(program, "mnuExit")->text(), "&Beenden");
     EXPECT_EQ(child<QToolButton>(program, "btnPageRecipes")->text(), "Rezepte");
     EXPECT_EQ(child<QTreeWidget>(program, "lstEvents")->headerItem()->text(3), "Ereignis");
-    EXPECT_EQ(child<QTreeWidget>(program, "lstKorb")->headerItem()->text(0), "Produkte");
+    EXPECT_EQ(child<QTreeWidget>(program, "lstBuch")->headerItem()->text(0), "Produkte");
+    EXPECT_EQ(child<QTreeWidget>(program, "lstKorb")->headerItem()->text(0), "Einkaufsliste");
+    EXPECT_EQ(child<QTreeWidget>(program, "lstKorb")->headerItem()->text(7), "Eiw.");
     EXPECT_EQ(child<QTreeWidget>(program, "lstBuch")->headerItem()->text(3), QLocale().currencySymbol());
     EXPECT_TRUE(program.boxes.shown().isEmpty());
 
@@ -247,6 +249,8 @@ TEST(MainWindowLayout, SwitchingViewsSharesTheRoomAndRemembersTheChoice)
     EXPECT_EQ(file->value("vertical_view").toInt(), 0);
     EXPECT_EQ(file->value("WindowStyle/WindowState").toInt(), 0);
     EXPECT_EQ(file->value("WindowStyle/Splitter2").toInt(), catalogue->height());
+    EXPECT_EQ(file->value("WindowStyle/BColumn4").toInt(), 19) << "the coupon mark's narrow column";
+    EXPECT_EQ(file->value("WindowStyle/KColumn4").toInt(), 19);
 }
 
 TEST(MainWindowLayout, StoredLayoutIsAppliedAtTheNextStart)

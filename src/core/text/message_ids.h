@@ -42,6 +42,7 @@
     X(ListFileType, 1078)         /* file dialogs: the name of list files */                       \
     X(TotalPrice, 1079)           /* status bar: before the total price */                         \
     X(TotalEnergy, 1080)          /* status bar: before the total energy */                        \
+    X(EnergyUnit, 23010)          /* the unit of energy values, in headers and totals */           \
     X(SaveListTitle, 1082)        /* title of the Save As dialog */                                \
     X(GroceryHint, 1099)          /* status bar hint on the grocery page */
 

@@ -73,6 +73,7 @@ TfrmMain::TfrmMain(PProperties& props, SecretStore& secrets, QWidget* parent)
         connect(button, &QAction::triggered, list_, command);
     }
     connect(ui->mnuSaveAs, &QAction::triggered, list_, &ListCommands::mnuSaveAsClick);
+    connect(list_, &ListCommands::listStartedAnew, statusPanels_[0], &QLabel::clear);
 
     auto* pickListEditor = new TfrmEditUnits(props_, this);
     for (const auto& [menu, pickList] : {std::pair{ui->mnuUnits, &Database::UnitList},
@@ -315,9 +316,15 @@ void TfrmMain::TabChange()
         fileCommand->setVisible(page == 0);
     ui->mnuGroceryCat->menuAction()->setVisible(page == 0);
     ui->mnuProducts->menuAction()->setVisible(page == 0);
-    statusPanels_[0]->setText(page == 0 ? fromCp1252(props_.getMsg(msg::GroceryHint)) : QString());
+    showPageHint();
     QWidget* focus[] = {grocery_->catalogueView(), recipes_->recipeView(), calendar_->eventView()};
     focus[page]->setFocus();
+}
+
+void TfrmMain::showPageHint()
+{
+    const bool grocery = ui->Tab->currentIndex() == 0;
+    statusPanels_[0]->setText(grocery ? fromCp1252(props_.getMsg(msg::GroceryHint)) : QString());
 }
 
 void TfrmMain::applyLanguage()
@@ -327,6 +334,7 @@ void TfrmMain::applyLanguage()
         windows.append(dialog);
     applyCaptions(props_, windows);
     grocery_->applyLanguage();
+    showPageHint();
 }
 
 void TfrmMain::buildLanguageMenu()

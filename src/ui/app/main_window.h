@@ -63,6 +63,7 @@ private:
     void savePreferences();
     void buildViews();
     void showPage(int index);
+    void showPageHint();
     void buildLanguageMenu();
     void chooseLanguage(QAction* item);
     void mnuPreferencesClick();

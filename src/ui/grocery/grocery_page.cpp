@@ -181,8 +181,9 @@ void GroceryPage::updateTotals()
     Q_EMIT totalsChanged(
         totals.price > 0 ? msg(msg::TotalPrice) + locale.toString(totals.price, 'f', props_.settings.Decimals)
                          : QString(),
-        totals.energy > 0 ? msg(msg::TotalEnergy) + locale.toString(totals.energy, 'f', 0) + QStringLiteral("kCal")
-                          : QString());
+        totals.energy > 0
+            ? msg(msg::TotalEnergy) + locale.toString(totals.energy, 'f', 0) + QLatin1Char(' ') + msg(msg::EnergyUnit)
+            : QString());
 }
 
 void GroceryPage::refreshCommands()

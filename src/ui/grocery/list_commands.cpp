@@ -49,6 +49,7 @@ void ListCommands::mnuNeuClick()
     grocery_.rebuildProductViews();
     window_->setWindowTitle(fromCp1252(props_.ProductName) + QStringLiteral(" - List1.glx"));
     props_.ListNamed = false;
+    Q_EMIT listStartedAnew();
 }
 
 void ListCommands::mnuOpenClick()

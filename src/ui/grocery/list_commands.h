@@ -30,6 +30,10 @@ public:
     // Tells the user when nothing is on the list; true then.
     bool checkListEmpty();
 
+Q_SIGNALS:
+    // New made an empty, unnamed list: the hint of the status bar goes too.
+    void listStartedAnew();
+
 private:
     bool saveList(const QString& path);
     QString fileFilter() const;
