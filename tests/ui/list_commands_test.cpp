@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QStatusBar>
 #include <QTreeWidget>
@@ -163,6 +164,37 @@ TEST_F(ListCommandsTest, ExitAsksOnlyWhenSomethingIsListedAndCommandLineListsOpe
     program.main->findChild<QAction*>("mnuExit")->trigger();
     ASSERT_EQ(program.boxes.shown().size(), 1);
     EXPECT_EQ(program.boxes.shown()[0].text, "Do you want to save the current grocery list first?");
+}
+
+TEST_F(ListCommandsTest, ExitIsCancelledByCancelOrByACancelledSave)
+{
+    using Answer = MessageBox::Answer;
+    program.main->show();
+    product("Milk")->OnList = true;
+    auto* exit = program.main->findChild<QAction*>("mnuExit");
+    {
+        MessageBox::Script cancel({Answer::Cancel});
+        exit->trigger();
+    }
+    EXPECT_TRUE(program.main->isVisible()) << "Cancel in the question";
+    {
+        MessageBox::Script yes({Answer::Yes});
+        FileDialog::Script cancelled;
+        exit->trigger();
+        EXPECT_EQ(cancelled.shown().size(), 1);
+    }
+    EXPECT_TRUE(program.main->isVisible()) << "Cancel in the save dialog";
+    EXPECT_TRUE(product("Milk")->OnList);
+
+    const QString path = program.path("kept.glx");
+    {
+        MessageBox::Script yes({Answer::Yes});
+        FileDialog::Script saved({path});
+        exit->trigger();
+    }
+    EXPECT_FALSE(program.main->isVisible());
+    EXPECT_TRUE(QFileInfo::exists(path));
+    EXPECT_EQ(program.main->windowTitle(), "Tolma Listrel - kept.glx") << "Save As names the list";
 }
 
 } // namespace

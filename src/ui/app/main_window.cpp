@@ -51,8 +51,8 @@ TfrmMain::TfrmMain(PProperties& props, SecretStore& secrets, QWidget* parent)
     for (QAction* help : {ui->btnHelp, ui->btnRecHelp, ui->btnHelpEv, ui->mnuContents})
         connect(help, &QAction::triggered, this, &TfrmMain::helpContents);
     connect(ui->mnuExit, &QAction::triggered, this, [this] {
-        list_->exitPrompt();
-        close();
+        if (list_->exitPrompt())
+            close();
     });
     ui->mnuExit->setShortcut(QKeySequence::Quit);
     connect(ui->mnuPreferences, &QAction::triggered, this, &TfrmMain::mnuPreferencesClick);

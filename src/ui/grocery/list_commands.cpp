@@ -62,15 +62,20 @@ void ListCommands::mnuOpenClick()
 bool ListCommands::openListFile(const QString& path)
 {
     std::unique_ptr<PItem> document;
+    const auto cannotOpen = [&] {
+        MessageBox::show(window_, MessageBox::Icon::Error, msg(msg::WarningTitle), msg(msg::FileCannotOpen) + path);
+        return false;
+    };
     try {
         document = loadListDocument(path);
     } catch (const WrongVersionError&) {
         MessageBox::show(window_, MessageBox::Icon::Error, fromCp1252(props_.ProductName),
                          msg(msg::ListWrongVersion) + QStringLiteral("\r\n\r\n") + msg(msg::ListWrongVersionHint));
         return false;
-    } catch (const std::runtime_error&) {
-        MessageBox::show(window_, MessageBox::Icon::Error, msg(msg::WarningTitle), msg(msg::FileCannotOpen) + path);
-        return false;
+    } catch (const FileOpenError&) {
+        return cannotOpen();
+    } catch (const StreamReadError&) {
+        return cannotOpen();
     }
     mergeListDocument(props_.Trees.GroceryTree.get(), document.get());
     window_->setWindowTitle(fromCp1252(props_.ProductName) + QStringLiteral(" - ") + QFileInfo(path).fileName());
@@ -83,25 +88,32 @@ bool ListCommands::openListFile(const QString& path)
 
 void ListCommands::mnuSaveClick()
 {
-    if (checkListEmpty())
-        return;
-    if (props_.ListNamed)
-        saveList(props_.ListFileName);
-    else
-        mnuSaveAsClick();
+    save();
 }
 
 void ListCommands::mnuSaveAsClick()
 {
+    saveAs();
+}
+
+bool ListCommands::save()
+{
     if (checkListEmpty())
-        return;
+        return false;
+    return props_.ListNamed ? saveList(props_.ListFileName) : saveAs();
+}
+
+bool ListCommands::saveAs()
+{
+    if (checkListEmpty())
+        return false;
     const QString path = FileDialog::getSaveFileName(window_, msg(msg::SaveListTitle), fileFilter(), QStringLiteral("glx"));
-    if (path.isEmpty())
-        return;
-    if (saveList(path)) {
-        props_.ListFileName = path;
-        props_.ListNamed = true;
-    }
+    if (path.isEmpty() || !saveList(path))
+        return false;
+    props_.ListFileName = path;
+    props_.ListNamed = true;
+    window_->setWindowTitle(fromCp1252(props_.ProductName) + QStringLiteral(" - ") + QFileInfo(path).fileName());
+    return true;
 }
 
 bool ListCommands::saveList(const QString& path)
@@ -109,18 +121,27 @@ bool ListCommands::saveList(const QString& path)
     try {
         saveListDocument(path, props_.Trees.GroceryTree.get());
         return true;
-    } catch (const std::exception&) {
+    } catch (const FileWriteError&) {
         MessageBox::show(window_, MessageBox::Icon::Error, fromCp1252(props_.ProductName),
                          msg(msg::FileCannotWrite) + path);
         return false;
     }
 }
 
-void ListCommands::exitPrompt()
+bool ListCommands::exitPrompt()
 {
-    if (listHoldsProducts(props_.Trees.GroceryTree.get())
-        && MessageBox::ask(window_, msg(msg::QuestionTitle), msg(msg::SaveListFirst)))
-        mnuSaveClick();
+    if (!listHoldsProducts(props_.Trees.GroceryTree.get()))
+        return true;
+    using Answer = MessageBox::Answer;
+    switch (MessageBox::choose(window_, MessageBox::Icon::Question, msg(msg::QuestionTitle), msg(msg::SaveListFirst),
+                               {Answer::Yes, Answer::No, Answer::Cancel})) {
+    case Answer::Yes:
+        return save();
+    case Answer::No:
+        return true;
+    default:
+        return false;
+    }
 }
 
 } // namespace listrel::ui

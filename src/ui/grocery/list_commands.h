@@ -23,8 +23,9 @@ public:
     void mnuOpenClick();
     void mnuSaveClick();
     void mnuSaveAsClick();
-    // Offers to save a list that holds products; the window closes whatever the answer.
-    void exitPrompt();
+    // Offers to save a list that holds products before the program ends;
+    // false when the user cancelled, in the question or in the save.
+    bool exitPrompt();
     // Opens and merges a list file; false when it could not be read.
     bool openListFile(const QString& path);
     // Tells the user when nothing is on the list; true then.
@@ -35,6 +36,9 @@ Q_SIGNALS:
     void listStartedAnew();
 
 private:
+    // Each true when the list was written.
+    bool save();
+    bool saveAs();
     bool saveList(const QString& path);
     QString fileFilter() const;
     QString msg(int32_t id) const;

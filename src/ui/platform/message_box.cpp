@@ -1,5 +1,6 @@
 #include "message_box.h"
 
+#include <QHash>
 #include <QMessageBox>
 #include <QRegularExpression>
 
@@ -37,10 +38,17 @@ QMessageBox::Icon toQt(MessageBox::Icon icon)
 
 } // namespace
 
-MessageBox::Script::Script(QList<bool> answers)
+MessageBox::Script::Script(QList<Answer> answers)
     : answers_(std::move(answers))
     , outer_(std::exchange(script_, this))
 {
+}
+
+MessageBox::Script::Script(std::initializer_list<bool> answers)
+    : Script()
+{
+    for (bool yes : answers)
+        answers_.append(yes ? Answer::Yes : Answer::No);
 }
 
 MessageBox::Script::~Script()
@@ -72,10 +80,28 @@ void MessageBox::show(QWidget* parent, Icon icon, const QString& title, const QS
 
 bool MessageBox::ask(QWidget* parent, const QString& title, const QString& text, Icon icon)
 {
-    if (intercept({icon, title, displayText(text)}))
-        return script_ && !script_->answers_.isEmpty() && script_->answers_.takeFirst();
-    QMessageBox box(toQt(icon), title, displayText(text), QMessageBox::Yes | QMessageBox::No, parent);
-    return box.exec() == QMessageBox::Yes;
+    return choose(parent, icon, title, text, {Answer::Yes, Answer::No}) == Answer::Yes;
+}
+
+MessageBox::Answer MessageBox::choose(QWidget* parent, Icon icon, const QString& title, const QString& text,
+                                      const QList<Answer>& buttons)
+{
+    const Answer fallback = buttons.contains(Answer::Cancel) ? Answer::Cancel : Answer::No;
+    if (intercept({icon, title, displayText(text)})) {
+        const bool scripted = script_ && !script_->answers_.isEmpty();
+        return scripted ? script_->answers_.takeFirst() : fallback;
+    }
+    static const QHash<Answer, QMessageBox::StandardButton> qtButtons = {
+        {Answer::Yes, QMessageBox::Yes},       {Answer::No, QMessageBox::No},
+        {Answer::Cancel, QMessageBox::Cancel}, {Answer::Save, QMessageBox::Save},
+        {Answer::Discard, QMessageBox::Discard},
+    };
+    QMessageBox box(toQt(icon), title, displayText(text), QMessageBox::NoButton, parent);
+    for (Answer answer : buttons)
+        box.addButton(qtButtons.value(answer));
+    box.setDefaultButton(qtButtons.value(buttons.value(0)));
+    const int pressed = box.exec();
+    return qtButtons.key(static_cast<QMessageBox::StandardButton>(pressed), fallback);
 }
 
 } // namespace listrel::ui
