@@ -353,8 +353,16 @@ TEST_F(GroceryPageTest, WholeListShowsListedProductsOfEveryCategory)
     EXPECT_TRUE(texts(basket).isEmpty()) << "another category's product is in neither view";
     trigger("btnOnR");
     EXPECT_EQ(texts(basket), QStringList{"Bread"});
+    click("Bakery");
+    EXPECT_TRUE(texts(catalogue).isEmpty()) << "Bread is listed";
+    EXPECT_EQ(texts(basket), QStringList{"Bread"});
+    click("Dairy");
+    const QPoint cream = catalogue->visualItemRect(row(catalogue, "Cream")).center() - QPoint(30, 0);
+    QTest::mouseClick(catalogue->viewport(), Qt::LeftButton, {}, cream);
+    QTest::mouseDClick(catalogue->viewport(), Qt::LeftButton, {}, cream);
+    EXPECT_EQ(texts(basket), (QStringList{"Bread", "Cream"})) << "in name order";
     trigger("btnOnR");
-    EXPECT_TRUE(texts(basket).isEmpty());
+    EXPECT_EQ(texts(basket), QStringList{"Cream"});
 }
 
 TEST_F(GroceryPageTest, DeletingProductsKeepsThoseRecipesUse)

@@ -69,7 +69,10 @@ GroceryPage::GroceryPage(PProperties& props, QWidget* parent)
     connectCommands();
     gatherCommands();
     connect(tree_.get(), &CategoryTreePanel::commandsChanged, this, &GroceryPage::refreshCommands);
-    connect(tree_.get(), &CategoryTreePanel::currentChanged, this, &GroceryPage::rebuildProductViews);
+    connect(tree_.get(), &CategoryTreePanel::currentChanged, this, [this] {
+        lists_->showCategory(tree_->current(), false);
+        updateTotals();
+    });
     connect(tree_.get(), &CategoryTreePanel::productsDropped, this, &GroceryPage::dropProducts);
     connect(lists_.get(), &ProductLists::listChanged, this, &GroceryPage::updateTotals);
     connect(lists_.get(), &ProductLists::commandsChanged, this, &GroceryPage::refreshCommands);

@@ -9,13 +9,41 @@
 #include "text/text_codec.h"
 
 #include <QHeaderView>
+#include <QList>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTreeWidget>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace listrel::ui {
 
 namespace {
+
+// The views list their products by name; rows go in at their place instead
+// of sorting the whole view again, which a list of many products would feel.
+bool byName(const QTreeWidgetItem* a, const QTreeWidgetItem* b)
+{
+    return a->text(0) < b->text(0);
+}
+
+// Sorts on names taken once: asking each element for its text at every
+// comparison costs more than the rest of filling a view.
+QList<QTreeWidgetItem*> sortedByName(const QList<QTreeWidgetItem*>& items)
+{
+    std::vector<std::pair<QString, QTreeWidgetItem*>> keyed;
+    keyed.reserve(static_cast<size_t>(items.size()));
+    for (QTreeWidgetItem* item : items)
+        keyed.emplace_back(item->text(0), item);
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    QList<QTreeWidgetItem*> sorted;
+    sorted.reserve(items.size());
+    for (const auto& entry : keyed)
+        sorted.append(entry.second);
+    return sorted;
+}
 
 NodeItem* newProductItem(PProduct* product, const NumberFormat& format, ProductRow row)
 {
@@ -54,27 +82,35 @@ QString ProductLists::msg(int32_t id) const
 
 void ProductLists::fill(const PCat* current, const NumberFormat& format)
 {
-    current_ = current;
     format_ = format;
+    showCategory(current, true);
+}
+
+void ProductLists::showCategory(const PCat* current, bool refillList)
+{
+    current_ = current;
+    const bool entireList = props_.settings.EntireList;
+    // The whole list does not change with the category.
+    refillList = refillList || !entireList || !basketShowsEntireList_;
     catalogue_->clear();
-    basket_->clear();
+    if (refillList)
+        basket_->clear();
+    basketShowsEntireList_ = false;
     if (current) {
-        const bool entireList = props_.settings.EntireList;
         QList<QTreeWidgetItem*> inCatalogue;
         QList<QTreeWidgetItem*> inBasket;
         for (PItem* node = current->FirstChild; node; node = node->Next) {
             auto* product = as<PProduct>(node);
             if (!product || (entireList && product->OnList))
                 continue;
-            (product->OnList ? inBasket : inCatalogue).append(newProductItem(product, format, ProductRow::OfCategory));
+            (product->OnList ? inBasket : inCatalogue).append(newProductItem(product, format_, ProductRow::OfCategory));
         }
-        if (entireList)
+        if (entireList && refillList)
             for (PProduct* product : listedProducts(props_.Trees.GroceryTree.get()))
-                inBasket.append(newProductItem(product, format, ProductRow::Moved));
-        catalogue_->addTopLevelItems(inCatalogue);
-        basket_->addTopLevelItems(inBasket);
-        catalogue_->sortItems(0, Qt::AscendingOrder);
-        basket_->sortItems(0, Qt::AscendingOrder);
+                inBasket.append(newProductItem(product, format_, ProductRow::Moved));
+        basketShowsEntireList_ = entireList;
+        catalogue_->addTopLevelItems(sortedByName(inCatalogue));
+        basket_->addTopLevelItems(sortedByName(inBasket));
     }
     Q_EMIT commandsChanged();
 }
@@ -82,8 +118,16 @@ void ProductLists::fill(const PCat* current, const NumberFormat& format)
 QTreeWidgetItem* ProductLists::addItem(QTreeWidget* view, PProduct* product)
 {
     QTreeWidgetItem* item = newProductItem(product, format_, ProductRow::Moved);
-    view->addTopLevelItem(item);
-    view->sortItems(0, Qt::AscendingOrder);
+    int low = 0;
+    int high = view->topLevelItemCount();
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (byName(item, view->topLevelItem(middle)))
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    view->insertTopLevelItem(low, item);
     return item;
 }
 

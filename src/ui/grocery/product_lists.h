@@ -27,6 +27,9 @@ public:
     // Shows the products of `current` (none: both views empty).
     void fill(const PCat* current, const NumberFormat& format);
     void refill() { fill(current_, format_); }
+    // Shows the products of another category; the whole list, when shown,
+    // stays as it is unless `refillList`.
+    void showCategory(const PCat* current, bool refillList);
 
     // The product view with the focus, if any.
     QTreeWidget* focusedView() const;
@@ -67,6 +70,8 @@ private:
     const PCat* current_ = nullptr;
     NumberFormat format_;
     bool shiftHeld_ = false;
+    // The list view holds every listed product, whatever the category.
+    bool basketShowsEntireList_ = false;
     // Cleared when the last mouse release in a product view fell in the
     // amount column, so that the double-click that follows does not move.
     bool moveFlag_ = true;

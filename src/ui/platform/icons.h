@@ -6,9 +6,7 @@ namespace listrel::ui {
 
 // One of the program's own pictures (data/icons), by name: "store",
 // "store-open", "category", "category-open", "product", "product-listed".
-inline QIcon programIcon(const char* name)
-{
-    return QIcon(QStringLiteral(":/icons/%1.png").arg(QLatin1String(name)));
-}
+// Each is loaded once and shared, so that views of many rows share its pixmaps.
+QIcon programIcon(const char* name);
 
 } // namespace listrel::ui
