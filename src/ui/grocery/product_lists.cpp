@@ -276,16 +276,17 @@ void ProductLists::popupAt(QTreeWidget* view, const QPoint& pos)
 
 bool ProductLists::eventFilter(QObject* watched, QEvent* event)
 {
+    const QEvent::Type type = event->type();
     for (QTreeWidget* view : {catalogue_, basket_}) {
-        if (watched == view && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+        if (watched == view && (type == QEvent::FocusIn || type == QEvent::FocusOut))
             Q_EMIT commandsChanged();
         if (watched != view->viewport())
             continue;
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (event->type() == QEvent::MouseButtonPress)
-            shiftHeld_ = mouse->modifiers() & Qt::ShiftModifier;
-        else if (event->type() == QEvent::MouseButtonRelease)
-            mouseReleased(view, mouse->position().toPoint(), mouse->button());
+        if (type == QEvent::MouseButtonPress)
+            shiftHeld_ = static_cast<QMouseEvent*>(event)->modifiers() & Qt::ShiftModifier;
+        else if (type == QEvent::MouseButtonRelease)
+            mouseReleased(view, static_cast<QMouseEvent*>(event)->position().toPoint(),
+                          static_cast<QMouseEvent*>(event)->button());
     }
     return QObject::eventFilter(watched, event);
 }
