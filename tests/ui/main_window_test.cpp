@@ -153,6 +153,7 @@ TEST(MainWindow, LanguageMenuSwitchesEveryCaptionAndIsKeptAtShutdown)
     EXPECT_EQ(child<QTreeWidget>(program, "lstKorb")->headerItem()->text(0), "Einkaufsliste");
     EXPECT_EQ(child<QTreeWidget>(program, "lstKorb")->headerItem()->text(7), "Eiw.");
     EXPECT_EQ(child<QTreeWidget>(program, "lstBuch")->headerItem()->text(3), QLocale().currencySymbol());
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), "&Ja") << "Qt's own buttons follow";
     EXPECT_TRUE(program.boxes.shown().isEmpty());
 
     program.main->FormDestroy();

@@ -13,6 +13,7 @@
 #include "options_dialog.h"
 #include "platform/icons.h"
 #include "platform/message_box.h"
+#include "platform/qt_translations.h"
 #include "recipes/edit_units_dialog.h"
 #include "recipes/recipes_page.h"
 
@@ -333,6 +334,9 @@ void TfrmMain::applyLanguage()
     for (QDialog* dialog : findChildren<QDialog*>())
         windows.append(dialog);
     applyCaptions(props_, windows);
+    for (const std::string& name : props_.Language.names())
+        if (!name.empty() && props_.Language.offsetOf(name) == props_.LanguageOffset)
+            useQtTranslations(name);
     grocery_->applyLanguage();
     showPageHint();
 }
