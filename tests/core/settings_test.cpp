@@ -99,9 +99,18 @@ TEST_F(SettingsFile, SaveWritesEveryValueAndKeepsThePasswordOutOfTheFile)
 
 TEST_F(SettingsFile, PasswordFoundInTheFileIsTakenAndRemoved)
 {
-    file.setValue("password", "old");
-    EXPECT_EQ(loadSettings(main, secrets).MailPassword, "old");
+    file.setValue("password", QString::fromUtf8("alt-geheim-ä€"));
+    EXPECT_EQ(loadSettings(main, secrets).MailPassword, "alt-geheim-ä€") << "as UTF-8, like every password";
     EXPECT_FALSE(file.contains("password"));
+}
+
+TEST_F(SettingsFile, PasswordIsKeptAsTypedWhateverTheCodePage)
+{
+    Settings settings;
+    settings.MailPassword = "пароль 密码";
+    EXPECT_TRUE(saveSettings(main, secrets, settings, 1000000));
+    EXPECT_EQ(secrets.kept.at("password"), "пароль 密码");
+    EXPECT_EQ(loadSettings(main, secrets).MailPassword, "пароль 密码");
 }
 
 WindowLayout designedLayout()

@@ -65,9 +65,14 @@ TEST_F(OptionsDialog, ShowsTheSettingsOnTheMainWindowsPage)
         EXPECT_EQ(child<QLabel>("lblDate")->text(), "Sun 13-12-26");
         EXPECT_EQ(child<QLineEdit>("txtPassword")->echoMode(), QLineEdit::Password);
         EXPECT_EQ(child<QLineEdit>("txtPassword")->text(), "pw");
+        child<QLineEdit>("txtPassword")->setText(QString::fromUtf8("пароль"));
         EXPECT_TRUE(child<QCheckBox>("chkAddtoList")->isChecked());
     });
     EXPECT_EQ(settings.DateFormat, "ddd dd-mm-yy") << "OK without changes stores the same text";
+    EXPECT_EQ(settings.MailPassword, "пароль") << "as UTF-8, never through the code page";
+    run(settings, Page::Grocery, [&] {
+        EXPECT_EQ(child<QLineEdit>("txtPassword")->text(), QString::fromUtf8("пароль"));
+    });
 }
 
 TEST_F(OptionsDialog, OkStoresTheChoices)

@@ -68,7 +68,7 @@ void TfrmOptions::FormShow(const Settings& s, Page mainPage)
     ui->txtServer->setText(fromCp1252(s.MailServer));
     ui->txtFrom->setText(fromCp1252(s.MailFrom));
     ui->txtUsername->setText(fromCp1252(s.MailUserName));
-    ui->txtPassword->setText(fromCp1252(s.MailPassword));
+    ui->txtPassword->setText(QString::fromStdString(s.MailPassword));
 }
 
 void TfrmOptions::btnOKClick(Settings& s) const
@@ -92,7 +92,7 @@ void TfrmOptions::btnOKClick(Settings& s) const
     s.MailFrom = toCp1252(ui->txtFrom->text());
     s.MailServer = toCp1252(ui->txtServer->text());
     s.MailUserName = toCp1252(ui->txtUsername->text());
-    s.MailPassword = toCp1252(ui->txtPassword->text());
+    s.MailPassword = ui->txtPassword->text().toStdString();
 }
 
 void TfrmOptions::showExampleDate()
