@@ -495,7 +495,7 @@ void GroceryPage::productViewMouseUp(QTreeWidget* view, const QPoint& pos, Qt::M
     moveFlag_ = false;
     auto* product = as<PProduct>(nodeOf(item));
     stepAmount(*product, button == Qt::LeftButton);
-    item->setText(1, wholeAmountText(*product, format_));
+    item->setText(1, amountColumnText(*product, format_));
     if (view == ui.lstKorb)
         updateTotals();
 }
