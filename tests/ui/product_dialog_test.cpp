@@ -223,10 +223,14 @@ TEST_F(ProductDialog, NumberBoxesRefuseOtherKeys)
             QTest::keyClicks(edit(c.box), c.typed);
             EXPECT_EQ(edit(c.box)->text(), c.kept) << c.box;
         }
+        // The amount box is a combo box: it has the focus and receives the keys.
         QLineEdit* amount = comboEdit("txtAnz");
         amount->clear();
-        QTest::keyClicks(amount, "1 1/2.5,");
-        EXPECT_EQ(amount->text(), "112.5") << "blank and slash are refused in the amount";
+        QTest::keyClicks(child<QComboBox>("txtAnz"), "1 1/2.5,-");
+        EXPECT_EQ(amount->text(), "112.5") << "blank, slash, minus and a second separator are refused";
+        amount->clear();
+        QTest::keyClicks(amount, "3-/4");
+        EXPECT_EQ(amount->text(), "34");
     });
 }
 

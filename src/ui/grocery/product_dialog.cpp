@@ -45,7 +45,7 @@ TfrmAdd::TfrmAdd(PProperties& props, QWidget* parent)
     ui->setupUi(this);
     picture_ = new PictureFrame(ui->pnlPicture, ui->Image1);
 
-    KeyFilter::install(ui->txtAnz->lineEdit(), KeyRule::DecimalNumber);
+    KeyFilter::install(ui->txtAnz, KeyRule::DecimalNumber);
     KeyFilter::install(ui->txtPrice, KeyRule::DecimalNumber);
     for (QLineEdit* wholeNumber : {ui->txtBarcode, ui->txtenergy, ui->txtcarbo, ui->txtproteines, ui->txtfat})
         KeyFilter::install(wholeNumber, KeyRule::Digits);
