@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
 
 namespace listrel {
 namespace {
@@ -109,6 +110,21 @@ TEST(CouponDate, IsTheShortDateWithAFullYear)
     EXPECT_EQ(parseCouponDate("", English), std::nullopt);
 }
 
+TEST(CouponDate, EveryValidShortDateOfTheLocaleIsRead)
+{
+    const QLocale british(QLocale::English, QLocale::UnitedKingdom);
+    const QDate date(2026, 3, 5);
+    const std::tuple<const char*, const QLocale&, std::optional<QDate>> cases[] = {
+        {"3/5/2026", English, date},   {"03/05/2026", English, date}, {"3/5/26", English, date},
+        {" 3/5/26 ", English, date},   {"5.3.2026", German, date},    {"05.03.2026", German, date},
+        {"5.3.26", German, date},      {"05/03/26", british, date},   {"5/3/2026", british, date},
+        {"13/5/2026", English, std::nullopt}, {"5/3/202", English, std::nullopt}, {"3/5", English, std::nullopt},
+        {"5.3.2026", English, std::nullopt},
+    };
+    for (const auto& [typed, locale, expected] : cases)
+        EXPECT_EQ(parseCouponDate(typed, locale), expected) << typed << " " << locale.name().toStdString();
+}
+
 TEST(ProductForm, ShowsTheProduct)
 {
     PProduct p;
@@ -142,9 +158,25 @@ TEST(ProductForm, ShowsTheProduct)
     p.Barcode = 0;
     p.Coupon = false;
     const ProductForm zero = productForm(p, {English, 2});
-    EXPECT_EQ(zero.price, "0.00");
+    EXPECT_EQ(zero.price, "0") << "no price shows as 0";
     EXPECT_EQ(zero.barcode, "");
     EXPECT_EQ(zero.couponDate, "");
+}
+
+TEST(ProductForm, PriceShowsTheCurrencysDecimals)
+{
+    const QLocale japanese(QLocale::Japanese, QLocale::Japan);
+    const QLocale kuwaiti(QLocale::Arabic, QLocale::Kuwait);
+    const std::tuple<float, const QLocale&, const char*> cases[] = {
+        {2.99f, English, "2.99"}, {2.99f, German, "2,99"}, {298, japanese, "298"},
+        {2.99f, japanese, "3"},   {1.5f, kuwaiti, "١٫٥٠٠"},
+        {0.3f, japanese, "0.30"}, // a price is never shown as no price
+    };
+    for (const auto& [price, locale, shown] : cases) {
+        PProduct p;
+        p.Price = price;
+        EXPECT_EQ(productForm(p, {locale, 2}).price, QString::fromUtf8(shown)) << price << locale.name().toStdString();
+    }
 }
 
 TEST(ProductForm, AmountTextReadsBackAsItIsShown)
@@ -180,7 +212,7 @@ TEST(ProductForm, NewProductStartsWithOneOfTheDefaultUnit)
     EXPECT_EQ(form.caption, "");
     EXPECT_EQ(form.amount, "1");
     EXPECT_EQ(form.unit, "piece");
-    EXPECT_EQ(form.price, "0.00");
+    EXPECT_EQ(form.price, "0");
     EXPECT_FALSE(form.coupon);
     EXPECT_EQ(form.comments, "");
 }

@@ -234,6 +234,13 @@ TEST_F(ProductDialog, NumberBoxesRefuseOtherKeys)
     });
 }
 
+TEST_F(ProductDialog, PriceOfZeroShowsAsZero)
+{
+    run(DialogMode::Properties, milk, [&] { EXPECT_EQ(edit("txtPrice")->text(), "0"); });
+    milk->Price = 2.5f;
+    run(DialogMode::Properties, milk, [&] { EXPECT_EQ(edit("txtPrice")->text(), "2.50"); });
+}
+
 TEST_F(ProductDialog, RefusalKeepsTheDialogOpenAndFocusesTheField)
 {
     struct Case {
@@ -315,6 +322,12 @@ TEST_F(ProductDialog, CouponBoxSetsAWeekAheadAndFollowsThePreference)
         EXPECT_TRUE(child<QLabel>("lblCoupon")->isEnabled());
         EXPECT_EQ(edit("txtDate")->text(), "3/21/2026");
         EXPECT_TRUE(focused("txtDate"));
+        QLineEdit* date = edit("txtDate");
+        date->setText("12/28/2026");
+        EXPECT_LE(date->fontMetrics().horizontalAdvance(date->text()) + 2 * date->fontMetrics().averageCharWidth(),
+                  date->contentsRect().width())
+            << "the whole date shows";
+        date->setText("3/21/2026");
         coupon->click();
         EXPECT_FALSE(edit("txtDate")->isEnabled());
         EXPECT_EQ(edit("txtDate")->text(), "");

@@ -12,8 +12,6 @@ namespace listrel {
 
 namespace {
 
-// Prices show the currency's two decimals.
-constexpr int PriceDecimals = 2;
 constexpr double KilojoulesPerKilocalorie = 4.184;
 
 // Numbers as the dialog shows them: without thousands separators, so that
@@ -22,6 +20,14 @@ QString numberText(double value, int decimals, QLocale locale)
 {
     locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
     return locale.toString(value, 'f', decimals);
+}
+
+// A positive price that the currency's decimals would show as "0" shows two
+// decimals, so that it is not taken for a product without a price.
+QString priceText(float price, const NumberFormat& format)
+{
+    const QString text = numberText(price, format.priceDecimals, format.locale);
+    return text == QLatin1String("0") ? numberText(price, 2, format.locale) : text;
 }
 
 std::optional<float> parseDecimal(const QString& text, QLocale locale)
@@ -54,6 +60,28 @@ QString dateFormatWithFullYear(const QLocale& locale)
     if (!format.contains(QLatin1String("yyyy")))
         format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
     return format;
+}
+
+// The locale's short date format that reads days and months of one or two
+// digits and years of `yearDigits`.
+QString lenientDateFormat(const QLocale& locale, int yearDigits)
+{
+    const QString format = locale.dateFormat(QLocale::ShortFormat);
+    QString lenient;
+    for (qsizetype i = 0; i < format.size();) {
+        const QChar letter = format.at(i);
+        qsizetype run = 1;
+        while (i + run < format.size() && format.at(i + run) == letter)
+            ++run;
+        if (letter == u'y')
+            lenient += QString(yearDigits, u'y');
+        else if ((letter == u'd' || letter == u'M') && run <= 2)
+            lenient += letter; // "d" and "M" read one digit or two
+        else
+            lenient += format.mid(i, run);
+        i += run;
+    }
+    return lenient;
 }
 
 // The data files keep line ends as CR LF; the dialog's text box uses LF.
@@ -137,7 +165,7 @@ ProductForm productForm(const PProduct& p, const NumberFormat& format)
     form.caption = fromCp1252(p.Caption);
     form.amount = amountText(p, format);
     form.unit = fromCp1252(p.UnitName);
-    form.price = numberText(p.Price > 0 ? p.Price : 0.0, PriceDecimals, format.locale);
+    form.price = p.Price > 0 ? priceText(p.Price, format) : QStringLiteral("0");
     form.barcode = p.Barcode > 0 ? QString::number(p.Barcode) : QString();
     form.coupon = p.Coupon;
     if (p.Coupon)
@@ -201,10 +229,10 @@ QString couponDateText(QDate date, const QLocale& locale)
 std::optional<QDate> parseCouponDate(const QString& text, const QLocale& locale)
 {
     const QString trimmed = text.trimmed();
-    if (const QDate date = locale.toDate(trimmed, dateFormatWithFullYear(locale)); date.isValid())
+    if (const QDate date = locale.toDate(trimmed, lenientDateFormat(locale, 4)); date.isValid())
         return date;
-    // The short format reads two-digit years as 19yy.
-    if (const QDate date = locale.toDate(trimmed, QLocale::ShortFormat); date.isValid() && date.year() < 2000)
+    // Two-digit years read as 19yy.
+    if (const QDate date = locale.toDate(trimmed, lenientDateFormat(locale, 2)); date.isValid())
         return date.addYears(100);
     return std::nullopt;
 }

@@ -109,7 +109,8 @@ std::optional<float> parsePrice(const QString& text);
 
 // The locale's short date with a four-digit year.
 QString couponDateText(QDate date, const QLocale& locale);
-// Reads a date as couponDateText writes it; a two-digit year means 20yy.
+// Reads a date in the order of the locale's short date, with days and months
+// of one or two digits and years of two (20yy) or four.
 std::optional<QDate> parseCouponDate(const QString& text, const QLocale& locale);
 
 // The energy in kcal of an energy typed in kJ, rounded to a whole number;

@@ -27,6 +27,15 @@ constexpr int PriceLength = 10;
 constexpr int EnergyLength = 6;
 constexpr int GramsLength = 3;
 
+// Makes the date box wide enough for the longest date of the locale, its
+// frame and its cursor.
+void fitToDates(QLineEdit* box, const QLocale& locale)
+{
+    const QFontMetrics metrics = box->fontMetrics();
+    const QString longest = couponDateText(QDate(2088, 12, 28), locale);
+    box->setMinimumWidth(metrics.horizontalAdvance(longest) + 4 * metrics.averageCharWidth());
+}
+
 // Shows a stored text whole even when it is longer than the user may type,
 // so that confirming without a change does not cut it.
 void showText(QLineEdit* box, const QString& text, int maxLength)
@@ -84,6 +93,7 @@ void TfrmAdd::FormShow()
                              : newProductForm(fromCp1252(props_.getMsg(msg::DefaultUnit)), format));
     ui->tabPages->setCurrentWidget(ui->tabProperties);
     ui->chkCoupon->setEnabled(props_.settings.ShowCoupons);
+    fitToDates(ui->txtDate, format.locale);
     QLineEdit* first = target_.mode == DialogMode::AddToList ? ui->txtAnz->lineEdit() : ui->txtCaption;
     first->setFocus();
     first->selectAll();
