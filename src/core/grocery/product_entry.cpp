@@ -7,6 +7,8 @@
 
 #include <cmath>
 #include <limits>
+#include <tuple>
+#include <utility>
 
 namespace listrel {
 
@@ -30,14 +32,29 @@ QString priceText(float price, const NumberFormat& format)
     return text == QLatin1String("0") ? numberText(price, 2, format.locale) : text;
 }
 
-std::optional<float> parseDecimal(const QString& text, QLocale locale)
+std::optional<double> parseDecimal(const QString& text, QLocale locale)
 {
     locale.setNumberOptions(locale.numberOptions() | QLocale::RejectGroupSeparator);
     bool ok = false;
-    const auto value = static_cast<float>(locale.toDouble(text, &ok));
-    if (!ok || !std::isfinite(value))
-        return std::nullopt;
-    return value;
+    const double value = locale.toDouble(text, &ok);
+    return ok ? std::optional(value) : std::nullopt;
+}
+
+// A whole number, also a negative or huge one, for the range check to
+// judge; an empty text is 0.
+std::optional<double> parseWholeNumber(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return 0.0;
+    const std::optional<double> value = parseDecimal(trimmed, QLocale::c());
+    return value && *value == std::trunc(*value) ? value : std::nullopt;
+}
+
+// NaN is in no range.
+bool inRange(double value, double max)
+{
+    return value >= 0 && value <= max;
 }
 
 // A whole number from 0 to the largest T; an empty text is 0.
@@ -100,33 +117,66 @@ bool isBlank(const QString& text)
     return text.trimmed().isEmpty();
 }
 
+Refusal refusal(ProductField field, const std::string& message)
+{
+    return {field, fromCp1252(message)};
+}
+
+// The first text the data file could not hold, in the order of the form.
+std::optional<Refusal> firstUnkeepableText(const ProductForm& form, const PProperties& props)
+{
+    const std::pair<ProductField, const QString&> texts[] = {
+        {ProductField::Caption, form.caption},
+        {ProductField::Unit, form.unit},
+        {ProductField::Comments, form.comments},
+        {ProductField::PictureFile, form.pictureFile},
+    };
+    for (const auto& [field, text] : texts) {
+        if (const QStringList outside = charactersOutsideCp1252(text); !outside.isEmpty())
+            return Refusal{field, charactersNotKeptMessage(props.getMsg(msg::CharactersNotKept), outside)};
+    }
+    return std::nullopt;
+}
+
 // Missing texts, the coupon's date and the barcode's length, told in this
 // order; a wrong barcode length outweighs everything before it.
 std::optional<Refusal> firstMissingOrWrong(const ProductForm& form, const PProperties& props, QDate today,
                                            const QLocale& locale)
 {
-    std::optional<Refusal> refusal;
+    std::optional<Refusal> found;
     if (isBlank(form.caption)) {
-        refusal = Refusal{ProductField::Caption, props.getMsg(msg::ProductNameMissing)};
+        found = refusal(ProductField::Caption, props.getMsg(msg::ProductNameMissing));
     } else if (isBlank(form.amount)) {
-        refusal = Refusal{ProductField::Amount, props.getMsg(msg::ProductAmountMissing)};
+        found = refusal(ProductField::Amount, props.getMsg(msg::ProductAmountMissing));
     } else if (isBlank(form.unit)) {
-        refusal = Refusal{ProductField::Unit, props.getMsg(msg::ProductUnitMissing)};
+        found = refusal(ProductField::Unit, props.getMsg(msg::ProductUnitMissing));
     } else if (props.settings.ShowCoupons && form.coupon) {
         const std::optional<QDate> expires = parseCouponDate(form.couponDate, locale);
         if (!expires)
-            refusal = Refusal{ProductField::CouponDate, props.getMsg(msg::CouponDateInvalid)};
+            found = refusal(ProductField::CouponDate, props.getMsg(msg::CouponDateInvalid));
         else if (today > *expires)
-            refusal = Refusal{ProductField::CouponDate, props.getMsg(msg::CouponExpired)};
+            found = refusal(ProductField::CouponDate, props.getMsg(msg::CouponExpired));
     }
     const int32_t digits = props.settings.Digits;
     if (!form.barcode.isEmpty() && form.barcode.size() != digits) {
-        refusal = Refusal{ProductField::Barcode,
-                          props.getMsg(msg::BarcodeLengthStart) + std::to_string(digits)
-                              + props.getMsg(msg::BarcodeLengthEnd) + "\r\n\r\n"
-                              + props.getMsg(msg::BarcodeLengthHint)};
+        found = refusal(ProductField::Barcode, props.getMsg(msg::BarcodeLengthStart) + std::to_string(digits)
+                                                   + props.getMsg(msg::BarcodeLengthEnd) + "\r\n\r\n"
+                                                   + props.getMsg(msg::BarcodeLengthHint));
     }
-    return refusal;
+    return found;
+}
+
+// A number field's value: none when it is a number from 0 to `max`,
+// otherwise the refusal that says what is wrong.
+std::optional<Refusal> numberRefusal(ProductField field, const std::optional<double>& value, double max,
+                                     const PProperties& props, const QLocale& locale)
+{
+    if (!value)
+        return refusal(field, props.getMsg(msg::ProductNumberInvalid));
+    if (inRange(*value, max))
+        return std::nullopt;
+    return Refusal{field, fromCp1252(props.getMsg(msg::NumberOutOfRange))
+                              .arg(numberText(0, 0, locale), numberText(max, 0, locale))};
 }
 
 // Whether another product of the same category has the name, compared
@@ -193,8 +243,8 @@ std::optional<AmountEntry> parseAmount(const QString& text, const QLocale& local
     const QString trimmed = text.trimmed();
     const qsizetype slash = trimmed.indexOf(QLatin1Char('/'));
     if (slash < 0) {
-        const std::optional<float> whole = parseDecimal(trimmed, locale);
-        return whole ? std::optional(AmountEntry{*whole}) : std::nullopt;
+        const std::optional<double> whole = parseDecimal(trimmed, locale);
+        return whole ? std::optional(AmountEntry{static_cast<float>(*whole)}) : std::nullopt;
     }
     // "W N/D" or "N/D": W up to the first blank, N from there to the slash.
     const qsizetype blank = trimmed.indexOf(QLatin1Char(' '));
@@ -203,19 +253,19 @@ std::optional<AmountEntry> parseAmount(const QString& text, const QLocale& local
     const QString wholeText = trimmed.left(std::max<qsizetype>(blank, 0));
     const QString numText = trimmed.mid(blank + 1, slash - blank - 1);
     const QString denText = trimmed.mid(slash + 1);
-    const std::optional<float> whole = wholeText.isEmpty() ? 0.0f : parseDecimal(wholeText, locale);
+    const std::optional<double> whole = wholeText.isEmpty() ? 0.0 : parseDecimal(wholeText, locale);
     const std::optional<uint16_t> num = parseWhole<uint16_t>(numText);
     const std::optional<uint16_t> den = parseWhole<uint16_t>(denText);
     if (!whole || !num || !den)
         return std::nullopt;
-    return AmountEntry{*whole, *num, *den};
+    return AmountEntry{static_cast<float>(*whole), *num, *den};
 }
 
-std::optional<float> parsePrice(const QString& text)
+std::optional<double> parsePrice(const QString& text)
 {
     QString price = text.trimmed();
     if (price.isEmpty())
-        return 0.0f;
+        return 0.0;
     if (const qsizetype comma = price.indexOf(QLatin1Char(',')); comma >= 0)
         price[comma] = QLatin1Char('.');
     return parseDecimal(price, QLocale::c());
@@ -249,35 +299,43 @@ std::optional<QString> kilocaloriesFromKilojoules(const QString& kilojoules)
 std::variant<ProductValues, Refusal> readProductForm(const ProductForm& form, const ProductTarget& target,
                                                      const PProperties& props, QDate today, const QLocale& locale)
 {
-    if (std::optional<Refusal> refusal = firstMissingOrWrong(form, props, today, locale))
-        return *refusal;
+    if (std::optional<Refusal> found = firstUnkeepableText(form, props))
+        return *found;
+    if (std::optional<Refusal> found = firstMissingOrWrong(form, props, today, locale))
+        return *found;
 
     ProductValues values;
     const std::optional<AmountEntry> amount = parseAmount(form.amount, locale);
     if (!amount)
-        return Refusal{ProductField::Amount, props.getMsg(msg::ProductAmountInvalid)};
+        return refusal(ProductField::Amount, props.getMsg(msg::ProductAmountInvalid));
+    const double effectiveAmount = amountOf(amount->whole, amount->num, amount->den);
+    if (std::optional<Refusal> found = numberRefusal(ProductField::Amount, effectiveAmount, MaxAmount, props, locale))
+        return *found;
     values.amount = *amount;
 
-    std::optional<ProductField> notANumber;
-    const auto readNumber = [&](ProductField field, const auto& parsed, auto& value) {
-        if (notANumber)
-            return;
-        if (parsed)
-            value = *parsed;
-        else
-            notANumber = field;
+    const std::optional<double> price = parsePrice(form.price);
+    if (std::optional<Refusal> found = numberRefusal(ProductField::Price, price, MaxPrice, props, locale))
+        return *found;
+    values.price = static_cast<float>(*price);
+    const std::optional<int64_t> barcode = parseWhole<int64_t>(form.barcode);
+    if (!barcode)
+        return refusal(ProductField::Barcode, props.getMsg(msg::ProductNumberInvalid));
+    values.barcode = *barcode;
+    const std::tuple<ProductField, const QString&, uint16_t&> nutrition[] = {
+        {ProductField::Energy, form.energy, values.energy},
+        {ProductField::Carbo, form.carbo, values.carbo},
+        {ProductField::Proteines, form.proteines, values.proteines},
+        {ProductField::Fat, form.fat, values.fat},
     };
-    readNumber(ProductField::Price, parsePrice(form.price), values.price);
-    readNumber(ProductField::Barcode, parseWhole<int64_t>(form.barcode), values.barcode);
-    readNumber(ProductField::Energy, parseWhole<uint16_t>(form.energy), values.energy);
-    readNumber(ProductField::Carbo, parseWhole<uint16_t>(form.carbo), values.carbo);
-    readNumber(ProductField::Proteines, parseWhole<uint16_t>(form.proteines), values.proteines);
-    readNumber(ProductField::Fat, parseWhole<uint16_t>(form.fat), values.fat);
-    if (notANumber)
-        return Refusal{*notANumber, props.getMsg(msg::ProductNumberInvalid)};
+    for (const auto& [field, text, value] : nutrition) {
+        const std::optional<double> number = parseWholeNumber(text);
+        if (std::optional<Refusal> found = numberRefusal(field, number, MaxNutritionValue, props, locale))
+            return *found;
+        value = static_cast<uint16_t>(*number);
+    }
 
     if (nameTaken(form.caption, target))
-        return Refusal{ProductField::Caption, props.getMsg(msg::ProductNameTaken), true};
+        return Refusal{ProductField::Caption, fromCp1252(props.getMsg(msg::ProductNameTaken)), true};
 
     values.caption = toCp1252(form.caption.trimmed());
     values.unit = toCp1252(form.unit.trimmed());

@@ -154,9 +154,10 @@ void TfrmAdd::setCouponDateEnabled(bool enabled)
 
 void TfrmAdd::focusField(ProductField field, bool selectText)
 {
-    // In the order of ProductField.
-    QWidget* const fields[] = {ui->txtCaption, ui->txtAnz,     ui->txtUnit,  ui->txtPrice,        ui->txtBarcode,
-                               ui->txtDate,    ui->txtenergy, ui->txtcarbo, ui->txtproteines, ui->txtfat};
+    // In the order of ProductField; a picture is corrected by loading another.
+    QWidget* const fields[] = {ui->txtCaption, ui->txtAnz,     ui->txtUnit,  ui->txtPrice,       ui->txtBarcode,
+                               ui->txtDate,    ui->txtenergy, ui->txtcarbo, ui->txtproteines, ui->txtfat,
+                               ui->memo,       ui->Button2};
     QWidget* box = fields[static_cast<int>(field)];
     ui->tabPages->setCurrentWidget(ui->tabProperties->isAncestorOf(box) ? ui->tabProperties : ui->tabHealth);
     box->setFocus();
@@ -179,7 +180,7 @@ void TfrmAdd::btnOKClick()
     const auto checked = readProductForm(readForm(), target_, props_, Clock::now().date(), QLocale());
     if (const auto* refusal = std::get_if<Refusal>(&checked)) {
         MessageBox::show(this, MessageBox::Icon::Information, fromCp1252(props_.getMsg(msg::NoticeTitle)),
-                         fromCp1252(refusal->text));
+                         refusal->text);
         focusField(refusal->field, refusal->selectText);
         return;
     }
@@ -219,8 +220,8 @@ void TfrmAdd::Button2Click()
     const QString file = FileDialog::getOpenFileName(this, QString(), jpegFiles);
     if (file.isEmpty())
         return;
-    // The name as the data file will hold it, so that one it cannot hold fails at once.
-    showPicture(fromCp1252(toCp1252(file)));
+    // A name the data file cannot hold is refused when the product is confirmed.
+    showPicture(file);
     ui->btnOK->setFocus();
 }
 
