@@ -127,6 +127,19 @@ TEST_F(OptionsDialog, MailTextsTheFilesCannotHoldAreRefused)
     EXPECT_EQ(settings.MailFrom, "j\xFC" "rgen@b\xE4" "cker.example") << "Windows-1252 letters are kept";
 }
 
+TEST_F(OptionsDialog, BlankSeparatorKeepsEveryPartOfTheFormat)
+{
+    for (const char* stored : {"ddd dd mm yy", "ddd mm dd", "yy mm dd"}) {
+        Settings settings;
+        settings.DateFormat = stored;
+        run(settings, Page::Calendar, [&] {
+            EXPECT_EQ(child<QComboBox>("lstSeperator")->currentText(), " ") << stored;
+            EXPECT_EQ(child<QComboBox>("lstOrder")->currentText().replace('.', ' '), stored);
+        });
+        EXPECT_EQ(settings.DateFormat, stored) << "OK without changes stores the same format";
+    }
+}
+
 TEST_F(OptionsDialog, CancelChangesNothing)
 {
     Settings settings;
