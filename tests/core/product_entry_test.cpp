@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <limits>
 #include <tuple>
 
 namespace listrel {
@@ -71,7 +70,7 @@ TEST(ProductAmount, IsADecimalNumberOfTheLocaleOrAFraction)
         {"", English, std::nullopt},
         {"1/2 3", English, std::nullopt},
         {"1 70000/2", English, std::nullopt}, // the fraction's parts are 16-bit
-        {"1e39", English, AmountEntry{std::numeric_limits<float>::infinity()}}, // read for the range check
+        {"1e39", English, AmountEntry{1e39}}, // read for the range check to refuse
         {"-5", English, AmountEntry{-5}},
     };
     for (const AmountCase& c : cases) {

@@ -244,7 +244,7 @@ std::optional<AmountEntry> parseAmount(const QString& text, const QLocale& local
     const qsizetype slash = trimmed.indexOf(QLatin1Char('/'));
     if (slash < 0) {
         const std::optional<double> whole = parseDecimal(trimmed, locale);
-        return whole ? std::optional(AmountEntry{static_cast<float>(*whole)}) : std::nullopt;
+        return whole ? std::optional(AmountEntry{*whole}) : std::nullopt;
     }
     // "W N/D" or "N/D": W up to the first blank, N from there to the slash.
     const qsizetype blank = trimmed.indexOf(QLatin1Char(' '));
@@ -258,7 +258,7 @@ std::optional<AmountEntry> parseAmount(const QString& text, const QLocale& local
     const std::optional<uint16_t> den = parseWhole<uint16_t>(denText);
     if (!whole || !num || !den)
         return std::nullopt;
-    return AmountEntry{static_cast<float>(*whole), *num, *den};
+    return AmountEntry{*whole, *num, *den};
 }
 
 std::optional<double> parsePrice(const QString& text)
@@ -308,8 +308,7 @@ std::variant<ProductValues, Refusal> readProductForm(const ProductForm& form, co
     const std::optional<AmountEntry> amount = parseAmount(form.amount, locale);
     if (!amount)
         return refusal(ProductField::Amount, props.getMsg(msg::ProductAmountInvalid));
-    const double effectiveAmount = amountOf(amount->whole, amount->num, amount->den);
-    if (std::optional<Refusal> found = numberRefusal(ProductField::Amount, effectiveAmount, MaxAmount, props, locale))
+    if (auto found = numberRefusal(ProductField::Amount, amount->effective(), MaxAmount, props, locale))
         return *found;
     values.amount = *amount;
 
@@ -360,7 +359,7 @@ PProduct* storeProduct(const ProductValues& values, const ProductTarget& target,
     }
     product->PictureFile = values.pictureFile;
     product->Caption = values.caption;
-    product->Amount = values.amount.whole;
+    product->Amount = static_cast<float>(values.amount.whole);
     product->AmountNum = values.amount.num;
     product->AmountDen = values.amount.den;
     product->UnitName = values.unit;

@@ -70,11 +70,16 @@ inline constexpr double MaxPrice = 1'000'000;
 // Energy, carbohydrates, protein and fat are 16-bit whole numbers.
 inline constexpr double MaxNutritionValue = 65535;
 
-// An amount as a whole part and a fraction (denominator 0 = none).
+// An amount as typed: a whole part and a fraction (denominator 0 = none).
+// The whole part is a double, so that a number beyond a product's 32-bit
+// float still reads and the range check can refuse it.
 struct AmountEntry {
-    float whole = 0;
+    double whole = 0;
     uint16_t num = 0;
     uint16_t den = 0;
+
+    // The whole part plus the fraction.
+    double effective() const { return den == 0 ? whole : whole + static_cast<double>(num) / den; }
 };
 
 struct CouponEntry {
