@@ -106,6 +106,7 @@ bool TfrmEditUnits::execute(PItem* listRoot)
     ui->lstUnits->headerItem()->setText(0, fromCp1252(props_.getMsg(captions.column)));
 
     ui->lstUnits->clear();
+    unnamedRow_ = nullptr;
     for (const Text& name : pickListEntries(listRoot))
         ui->lstUnits->addTopLevelItem(newRow(fromCp1252(name)));
     selectRow(ui->lstUnits->topLevelItem(0));
