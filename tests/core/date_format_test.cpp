@@ -44,6 +44,10 @@ TEST(DateFormat, SplitFindsSeparatorAndOrder)
     } cases[] = {
         {"ddd dd-mm-yy", "ddd dd-mm-yy", "ddd dd.mm.yy", "-"},
         {"mm dd yy", "mm dd yy", "mm.dd.yy", " "},
+        {"ddd dd mm yy", "ddd dd mm yy", "ddd dd.mm.yy", " "},
+        {"ddd mm dd", "ddd mm dd", "ddd mm.dd", " "},
+        {"ddd yy dd mm", "ddd yy dd mm", "ddd yy.dd.mm", " "},
+        {"dd mm", "dd mm", "dd.mm", " "},
         {"dd.mm", "dd.mm", "dd.mm", "."},
         {"  ", "ddd dd.mm.yy", "ddd dd.mm.yy", ""},
     };

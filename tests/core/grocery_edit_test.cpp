@@ -2,6 +2,7 @@
 
 #include "grocery/basket.h"
 #include "grocery/category_tree.h"
+#include "grocery/product_columns.h"
 
 #include <gtest/gtest.h>
 
@@ -104,21 +105,27 @@ TEST(CategoryTree, ProductsMoveToTheEndUnlessAlreadyThere)
     EXPECT_EQ(dairy->FirstChild, nullptr);
 }
 
-TEST(Basket, TotalsCountEveryListedProductByItsWholeAmount)
+TEST(Basket, TotalsCountEveryListedProductByItsWholeAmountAndFraction)
 {
     auto root = newRoot();
     auto* dairy = add<PCategory>(root.get(), "Dairy");
     auto* milk = addProduct(add<PCategory>(root.get(), "Other"), "Milk", true);
-    milk->Amount = 2;
+    milk->Amount = 1;
     milk->AmountNum = 1;
     milk->AmountDen = 2;
-    milk->Price = 1.5f;
+    milk->Price = 3.49f;
     milk->Energy = 120;
+    auto* yeast = addProduct(dairy, "Yeast", true);
+    yeast->Amount = 0;
+    yeast->AmountNum = 1;
+    yeast->AmountDen = 2;
+    yeast->Price = 2;
+    yeast->Energy = 10;
     addProduct(dairy, "Cream", false)->Price = 9;
     const ListTotals totals = listTotals(root.get());
-    EXPECT_DOUBLE_EQ(totals.price, 3.0) << "2 1/2 counts as 2";
-    EXPECT_DOUBLE_EQ(totals.energy, 240.0);
-    EXPECT_EQ(listedProducts(root.get()), std::vector<PProduct*>{milk});
+    EXPECT_NEAR(totals.price, 1.5 * 3.49 + 0.5 * 2, 1e-5) << "1 1/2 x 3.49 and a 1/2 product";
+    EXPECT_DOUBLE_EQ(totals.energy, 1.5 * 120 + 0.5 * 10);
+    EXPECT_EQ(listedProducts(root.get()), (std::vector<PProduct*>{yeast, milk}));
 }
 
 TEST(Basket, AmountStepsStopAtOne)
@@ -147,6 +154,48 @@ TEST(Basket, DeleteKeepsProductsThatRecipesUse)
     const auto kept = deleteProducts({milk, cream}, ProductsInUse(recipes.get()));
     EXPECT_EQ(kept, std::vector<PProduct*>{milk});
     EXPECT_EQ(captions(dairy), std::vector<std::string>{"Milk"});
+}
+
+TEST(ProductColumns, EveryRowShowsTheWholeAmountAndTheFraction)
+{
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    PProduct milk;
+    milk.Caption = "Milk";
+    milk.Amount = 1;
+    milk.AmountNum = 1;
+    milk.AmountDen = 2;
+    PProduct yeast;
+    yeast.AmountNum = 1;
+    yeast.AmountDen = 2;
+    for (const ProductRow row : {ProductRow::OfCategory, ProductRow::Moved}) {
+        EXPECT_EQ(productColumns(milk, {english, 2}, row).value(1), "1.50");
+        EXPECT_EQ(productColumns(yeast, {english, 1}, row).value(1), "0.5");
+    }
+    EXPECT_EQ(amountColumnText(milk, {english, 0}), "2") << "rounded like every shown amount";
+}
+
+TEST(ProductColumns, PricesShowTheCurrencysDecimals)
+{
+    const struct {
+        QLocale locale;
+        int decimals;
+        const char* price;
+    } cases[] = {
+        {QLocale(QLocale::English, QLocale::UnitedStates), 2, "2.99"},
+        {QLocale(QLocale::German, QLocale::Germany), 2, "2,99"},
+        {QLocale(QLocale::Japanese, QLocale::Japan), 0, "3"},
+        {QLocale(QLocale::Arabic, QLocale::Kuwait), 3, "٢٫٩٩٠"},
+        {QLocale::c(), 2, "2.99"},
+    };
+    PProduct product;
+    product.Price = 2.99f;
+    for (const auto& c : cases) {
+        EXPECT_EQ(currencyDecimals(c.locale), c.decimals) << c.locale.name().toStdString();
+        const NumberFormat format(c.locale, 2);
+        EXPECT_EQ(format.priceDecimals, c.decimals);
+        EXPECT_EQ(productColumns(product, format, ProductRow::OfCategory).value(3), QString::fromUtf8(c.price))
+            << c.locale.name().toStdString();
+    }
 }
 
 } // namespace

@@ -70,6 +70,21 @@ TEST(LanguageFile, OnlyTenLanguagesAreKept)
     EXPECT_EQ(texts.offsetOf("L11"), std::nullopt);
 }
 
+TEST(LanguageFile, UnknownOffsetIsReplacedByTheFirstLanguageWithAnOffset)
+{
+    LanguageTexts texts;
+    texts.load(Header + "[Broken]none\r\n[English]1000000\r\n[Deutsch]2000000\r\n");
+    const std::pair<int32_t, std::optional<int32_t>> cases[] = {
+        {1000000, std::nullopt}, {2000000, std::nullopt}, {999, 1000000}, {0, 1000000}, {-2000000, 1000000},
+    };
+    for (const auto& [offset, replacement] : cases)
+        EXPECT_EQ(texts.replacementFor(offset), replacement) << offset;
+
+    LanguageTexts withoutLanguages;
+    withoutLanguages.load(Header + "1001013 text\r\n");
+    EXPECT_EQ(withoutLanguages.replacementFor(999), std::nullopt) << "nothing to fall back on";
+}
+
 TEST(GetMsg, LooksUpOffsetPlusIdAndReportsMissingTexts)
 {
     PProperties props;

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
 
 namespace listrel {
 namespace {
@@ -16,18 +17,25 @@ const QLocale English(QLocale::English, QLocale::UnitedStates);
 const QLocale German(QLocale::German, QLocale::Germany);
 const QDate Today(2026, 3, 14);
 
-// Every message text is "#" and its id, so that tests see which were joined.
+// Every message text is "#" and its id, so that tests see which were joined;
+// the range message shows its range as well.
 void loadMessageIds(PProperties& props)
 {
     std::string file = "Listrel 2002\r\n[English]1000000\r\n";
     for (int32_t id : msg::All)
-        file += std::to_string(1000000 + id) + " #" + std::to_string(id) + "\r\n";
+        file += std::to_string(1000000 + id) + " #" + std::to_string(id)
+              + (id == msg::NumberOutOfRange ? " %1-%2" : "") + "\r\n";
     props.Language.load(file);
 }
 
-std::string text(int32_t id)
+QString text(int32_t id)
 {
-    return "#" + std::to_string(id);
+    return QStringLiteral("#") + QString::number(id);
+}
+
+QString rangeText(const char* max)
+{
+    return text(msg::NumberOutOfRange) + " 0-" + max;
 }
 
 ProductForm formOf(const QString& caption, const QString& amount, const QString& unit)
@@ -62,7 +70,8 @@ TEST(ProductAmount, IsADecimalNumberOfTheLocaleOrAFraction)
         {"", English, std::nullopt},
         {"1/2 3", English, std::nullopt},
         {"1 70000/2", English, std::nullopt}, // the fraction's parts are 16-bit
-        {"1e39", English, std::nullopt},       // too large for the amount
+        {"1e39", English, AmountEntry{1e39}}, // read for the range check to refuse
+        {"-5", English, AmountEntry{-5}},
     };
     for (const AmountCase& c : cases) {
         const std::optional<AmountEntry> amount = parseAmount(QString::fromLatin1(c.text), c.locale);
@@ -79,8 +88,8 @@ TEST(ProductPrice, TakesTheFirstCommaAsDecimalPointInAnyLocale)
 {
     const QLocale saved;
     QLocale::setDefault(German);
-    const std::pair<const char*, std::optional<float>> cases[] = {
-        {"2,5", 2.5f}, {"2.5", 2.5f}, {"1,99", 1.99f}, {"", 0.0f}, {" 3 ", 3.0f},
+    const std::pair<const char*, std::optional<double>> cases[] = {
+        {"2,5", 2.5}, {"2.5", 2.5}, {"1,99", 1.99}, {"", 0.0}, {" 3 ", 3.0}, {"-1", -1.0},
         {"1,2,3", std::nullopt}, {"1.000,5", std::nullopt}, {"x", std::nullopt},
     };
     for (const auto& [price, expected] : cases)
@@ -107,6 +116,21 @@ TEST(CouponDate, IsTheShortDateWithAFullYear)
     EXPECT_EQ(parseCouponDate("24.12.26", German), date) << "a two-digit year is this century's";
     EXPECT_EQ(parseCouponDate("31.02.2026", German), std::nullopt);
     EXPECT_EQ(parseCouponDate("", English), std::nullopt);
+}
+
+TEST(CouponDate, EveryValidShortDateOfTheLocaleIsRead)
+{
+    const QLocale british(QLocale::English, QLocale::UnitedKingdom);
+    const QDate date(2026, 3, 5);
+    const std::tuple<const char*, const QLocale&, std::optional<QDate>> cases[] = {
+        {"3/5/2026", English, date},   {"03/05/2026", English, date}, {"3/5/26", English, date},
+        {" 3/5/26 ", English, date},   {"5.3.2026", German, date},    {"05.03.2026", German, date},
+        {"5.3.26", German, date},      {"05/03/26", british, date},   {"5/3/2026", british, date},
+        {"13/5/2026", English, std::nullopt}, {"5/3/202", English, std::nullopt}, {"3/5", English, std::nullopt},
+        {"5.3.2026", English, std::nullopt},
+    };
+    for (const auto& [typed, locale, expected] : cases)
+        EXPECT_EQ(parseCouponDate(typed, locale), expected) << typed << " " << locale.name().toStdString();
 }
 
 TEST(ProductForm, ShowsTheProduct)
@@ -142,9 +166,25 @@ TEST(ProductForm, ShowsTheProduct)
     p.Barcode = 0;
     p.Coupon = false;
     const ProductForm zero = productForm(p, {English, 2});
-    EXPECT_EQ(zero.price, "0.00");
+    EXPECT_EQ(zero.price, "0") << "no price shows as 0";
     EXPECT_EQ(zero.barcode, "");
     EXPECT_EQ(zero.couponDate, "");
+}
+
+TEST(ProductForm, PriceShowsTheCurrencysDecimals)
+{
+    const QLocale japanese(QLocale::Japanese, QLocale::Japan);
+    const QLocale kuwaiti(QLocale::Arabic, QLocale::Kuwait);
+    const std::tuple<float, const QLocale&, const char*> cases[] = {
+        {2.99f, English, "2.99"}, {2.99f, German, "2,99"}, {298, japanese, "298"},
+        {2.99f, japanese, "3"},   {1.5f, kuwaiti, "١٫٥٠٠"},
+        {0.3f, japanese, "0.30"}, // a price is never shown as no price
+    };
+    for (const auto& [price, locale, shown] : cases) {
+        PProduct p;
+        p.Price = price;
+        EXPECT_EQ(productForm(p, {locale, 2}).price, QString::fromUtf8(shown)) << price << locale.name().toStdString();
+    }
 }
 
 TEST(ProductForm, AmountTextReadsBackAsItIsShown)
@@ -180,7 +220,7 @@ TEST(ProductForm, NewProductStartsWithOneOfTheDefaultUnit)
     EXPECT_EQ(form.caption, "");
     EXPECT_EQ(form.amount, "1");
     EXPECT_EQ(form.unit, "piece");
-    EXPECT_EQ(form.price, "0.00");
+    EXPECT_EQ(form.price, "0");
     EXPECT_FALSE(form.coupon);
     EXPECT_EQ(form.comments, "");
 }
@@ -231,11 +271,12 @@ protected:
 
 TEST_F(ProductEntry, ChecksInTheOrderTheUserIsTold)
 {
-    const std::string barcodeMessage = text(1006) + "13" + text(1007) + "\r\n\r\n" + text(1008);
+    const QString barcodeMessage = text(1006) + "13" + text(1007) + "\r\n\r\n" + text(1008);
+    const QString notKept = text(msg::CharactersNotKept);
     struct Case {
         const char* what;
         ProductField field;
-        std::string message;
+        QString message;
         void (*change)(ProductForm&);
     };
     const Case cases[] = {
@@ -261,10 +302,36 @@ TEST_F(ProductEntry, ChecksInTheOrderTheUserIsTold)
          [](ProductForm& f) { f.price = "."; f.energy = "x"; }},
         {"barcode before energy", ProductField::Barcode, text(1107),
          [](ProductForm& f) { f.barcode = "123456789012a"; f.energy = "x"; }},
-        {"energy beyond 16 bits", ProductField::Energy, text(1107),
+        {"energy beyond 16 bits", ProductField::Energy, rangeText("65535"),
          [](ProductForm& f) { f.energy = "65536"; f.fat = "x"; }},
-        {"carbohydrates", ProductField::Carbo, text(1107),
+        {"energy far beyond", ProductField::Energy, rangeText("65535"),
+         [](ProductForm& f) { f.energy = "999999"; }},
+        {"negative carbohydrates", ProductField::Carbo, rangeText("65535"),
          [](ProductForm& f) { f.carbo = "-1"; f.fat = "x"; }},
+        {"negative amount", ProductField::Amount, rangeText("1000000"),
+         [](ProductForm& f) { f.amount = "-5"; f.price = "-1"; }},
+        {"pasted huge negative amount", ProductField::Amount, rangeText("1000000"),
+         [](ProductForm& f) { f.amount = "-3e38"; }},
+        {"infinite amount", ProductField::Amount, rangeText("1000000"),
+         [](ProductForm& f) { f.amount = "1e39"; }},
+        {"NaN amount", ProductField::Amount, rangeText("1000000"),
+         [](ProductForm& f) { f.amount = "nan"; }},
+        {"fraction beyond the largest amount", ProductField::Amount, rangeText("1000000"),
+         [](ProductForm& f) { f.amount = "1000000 1/2"; }},
+        {"negative price", ProductField::Price, rangeText("1000000"),
+         [](ProductForm& f) { f.price = "-0,01"; f.energy = "x"; }},
+        {"infinite price", ProductField::Price, rangeText("1000000"),
+         [](ProductForm& f) { f.price = "1e39"; }},
+        {"NaN price", ProductField::Price, rangeText("1000000"),
+         [](ProductForm& f) { f.price = "nan"; }},
+        {"name the files cannot hold", ProductField::Caption, notKept + " Ł ź 寿 司",
+         [](ProductForm& f) { f.caption = "Łódź 寿司 €"; f.unit = "寿"; f.caption.append(u'ź'); }},
+        {"unit", ProductField::Unit, notKept + " ✓",
+         [](ProductForm& f) { f.caption = ""; f.unit = "✓ kg"; }},
+        {"comments", ProductField::Comments, notKept + " 🍣",
+         [](ProductForm& f) { f.comments = "fresh\n🍣 for sushi"; f.barcode = "1"; }},
+        {"picture file", ProductField::PictureFile, notKept + " 日 本",
+         [](ProductForm& f) { f.pictureFile = "/pictures/日本.jpg"; f.amount = ""; }},
         {"proteins", ProductField::Proteines, text(1107),
          [](ProductForm& f) { f.proteines = "1.5"; f.fat = "x"; }},
         {"fat", ProductField::Fat, text(1107),

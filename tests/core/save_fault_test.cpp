@@ -55,6 +55,7 @@ public:
     {
         return proceed("open") ? FileSystemCalls::open(path, flags, mode) : -1;
     }
+    int fchmod(int fd, mode_t mode) override { return proceed("fchmod") ? FileSystemCalls::fchmod(fd, mode) : -1; }
     // Takes at most a few bytes a call, so that even a small file is written in many steps.
     long write(int fd, const char* data, size_t size) override
     {
@@ -102,6 +103,12 @@ void PrintTo(const FaultCase& c, std::ostream* out)
     *out << c.name;
 }
 
+// Every file of the folder, the hidden temporary files included.
+QStringList filesIn(const QTemporaryDir& dir)
+{
+    return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+}
+
 class SaveFault : public testing::TestWithParam<FaultCase> {};
 
 TEST_P(SaveFault, EveryStepLeavesAWholeDatabase)
@@ -138,13 +145,14 @@ TEST_P(SaveFault, EveryStepLeavesAWholeDatabase)
             EXPECT_NO_THROW(loadDatabaseFile(path));
         }
         if (c.fault == Fault::Error) {
-            EXPECT_FALSE(QFile::exists(path + ".tmp")) << "a failed save cleans up after itself";
+            EXPECT_EQ(filesIn(dir), expected ? QStringList{"database.dat"} : QStringList())
+                << "a failed save cleans up after itself";
         }
 
         // Whatever a fault left behind, the next save goes through.
         writeFileAtomically(path, next);
         EXPECT_EQ(readWholeFile(path), next);
-        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"database.dat"});
+        EXPECT_EQ(filesIn(dir), QStringList{"database.dat"}) << "what a killed save left is gone";
 
         if (!calls.faultReached())
             break;
@@ -163,14 +171,21 @@ INSTANTIATE_TEST_SUITE_P(Faults, SaveFault,
 TEST(SaveSteps, SyncsTheFileBeforeTheRenameAndTheFolderAfterIt)
 {
     QTemporaryDir dir;
-    FaultyCalls calls(0, Fault::Error, 0); // step 0 never comes: nothing fails
-    writeFileAtomically(dir.filePath("database.dat"), bytesOf(kitchenWith({"Salt", "Pepper", "Onions"})), calls);
+    const QString path = dir.filePath("database.dat");
+    const std::string bytes = bytesOf(kitchenWith({"Salt", "Pepper", "Onions"}));
+    const std::vector<std::string> replacing = {"open", "fchmod", "fsync", "close", "rename", "open", "fsync", "close"};
+    std::vector<std::string> creating = replacing;
+    creating.erase(creating.begin() + 1); // a new file keeps the bits it was created with
 
-    std::vector<std::string> steps = calls.steps();
-    const auto writes = std::count(steps.begin(), steps.end(), "write");
-    EXPECT_GT(writes, 2) << "the file is written in several steps";
-    steps.erase(std::remove(steps.begin(), steps.end(), "write"), steps.end());
-    EXPECT_EQ(steps, (std::vector<std::string>{"open", "fsync", "close", "rename", "open", "fsync", "close"}));
+    for (const auto& expected : {creating, replacing}) {
+        FaultyCalls calls(0, Fault::Error, 0); // step 0 never comes: nothing fails
+        writeFileAtomically(path, bytes, calls);
+        std::vector<std::string> steps = calls.steps();
+        const auto writes = std::count(steps.begin(), steps.end(), "write");
+        EXPECT_GT(writes, 2) << "the file is written in several steps";
+        steps.erase(std::remove(steps.begin(), steps.end(), "write"), steps.end());
+        EXPECT_EQ(steps, expected);
+    }
 }
 
 } // namespace

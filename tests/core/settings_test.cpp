@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <vector>
 
 namespace listrel {
 namespace {
@@ -98,9 +99,18 @@ TEST_F(SettingsFile, SaveWritesEveryValueAndKeepsThePasswordOutOfTheFile)
 
 TEST_F(SettingsFile, PasswordFoundInTheFileIsTakenAndRemoved)
 {
-    file.setValue("password", "old");
-    EXPECT_EQ(loadSettings(main, secrets).MailPassword, "old");
+    file.setValue("password", QString::fromUtf8("alt-geheim-ä€"));
+    EXPECT_EQ(loadSettings(main, secrets).MailPassword, "alt-geheim-ä€") << "as UTF-8, like every password";
     EXPECT_FALSE(file.contains("password"));
+}
+
+TEST_F(SettingsFile, PasswordIsKeptAsTypedWhateverTheCodePage)
+{
+    Settings settings;
+    settings.MailPassword = "пароль 密码";
+    EXPECT_TRUE(saveSettings(main, secrets, settings, 1000000));
+    EXPECT_EQ(secrets.kept.at("password"), "пароль 密码");
+    EXPECT_EQ(loadSettings(main, secrets).MailPassword, "пароль 密码");
 }
 
 WindowLayout designedLayout()
@@ -162,6 +172,86 @@ TEST_F(SettingsFile, SavedWindowStateFollowsHowTheWindowWasLeft)
     EXPECT_EQ(file.value("WindowStyle/WindowState").toInt(), 0);
     EXPECT_EQ(file.value("WindowStyle/Height").toInt(), 700);
     EXPECT_EQ(file.value("WindowStyle/EColumn3").toInt(), 200);
+}
+
+// Whether the window opens wholly on `screen` at a size the user can work
+// with, every pane of its splitters and every column visible in it.
+void expectUsable(const WindowLayout& layout, const QRect& screen, bool verticalView)
+{
+    const QRect normal(layout.Left, layout.Top, layout.Width, layout.Height);
+    EXPECT_TRUE(screen.contains(normal)) << "the normal window lies on the screen";
+    EXPECT_GE(layout.Width, MinimumWindowWidth);
+    EXPECT_GE(layout.Height, MinimumWindowHeight);
+    const QSize window = layout.WindowState == 1 ? screen.size() : normal.size();
+    for (const int32_t pane : {layout.Splitter1, layout.Splitter2, layout.Splitter3})
+        EXPECT_GE(pane, MinimumPaneSize);
+    if (verticalView)
+        EXPECT_LE(layout.Splitter1 + layout.Splitter2, window.width() - MinimumPaneSize);
+    else
+        EXPECT_LE(layout.Splitter2, window.height() - MinimumPaneSize);
+    EXPECT_LE(layout.Splitter3, window.width() - MinimumPaneSize);
+    for (const auto* widths : {&layout.BColumns, &layout.KColumns, &layout.EColumns, &layout.RColumns})
+        for (const int32_t width : *widths)
+            EXPECT_TRUE(width >= 1 && width <= window.width()) << width;
+}
+
+TEST_F(SettingsFile, HostileLayoutsBecomeUsableOnTheScreenAndAreNotWrittenBack)
+{
+    const std::vector<std::map<QString, int>> hostile = {
+        {{"WindowState", 0}, {"Width", 99999999}, {"Height", 2147483647}},
+        {{"WindowState", 0}, {"Top", -10000}, {"Left", -10000}},
+        {{"WindowState", 0}, {"Top", 100000}, {"Left", 2147483647}},
+        {{"WindowState", 0}, {"Width", 1}, {"Height", 1}},
+        {{"WindowState", 0}, {"Width", 500}, {"Splitter1", 2147483647}, {"Splitter2", 2147483647}},
+        {{"WindowState", 1}, {"Splitter1", 5000}, {"Splitter3", 2147483647}, {"Width", 99999}},
+        {{"WindowState", 7}, {"Splitter1", 1}, {"Splitter2", 1}, {"Splitter3", 1}},
+        {{"BColumn0", 2147483647}, {"KColumn3", 99999}, {"EColumn1", 5000}},
+    };
+    const QRect screens[] = {QRect(0, 0, 1280, 1024), QRect(1920, 24, 1024, 744)}; // the second beside the first
+    for (const QRect& screen : screens) {
+        for (const bool vertical : {true, false}) {
+            for (const auto& values : hostile) {
+                SCOPED_TRACE(testing::Message()
+                             << "case " << (&values - hostile.data()) << (vertical ? ", vertical" : ", horizontal"));
+                file.clear();
+                for (const auto& [name, value] : values)
+                    file.setValue("WindowStyle/" + name, value);
+                const WindowLayout loaded = loadWindowLayout(windowStyle, designedLayout());
+                const WindowLayout fitted = fitToScreen(loaded, screen, vertical);
+                expectUsable(fitted, screen, vertical);
+
+                // What the program saves is what it fitted; the next start needs no repair.
+                const bool maximised = fitted.WindowState == 1;
+                saveWindowLayout(windowStyle, fitted, maximised ? WindowShow::Maximised : WindowShow::Normal);
+                const WindowLayout reread = loadWindowLayout(windowStyle, designedLayout());
+                expectUsable(reread, screen, vertical);
+            }
+        }
+    }
+}
+
+TEST_F(SettingsFile, LayoutThatFitsStaysAsItIs)
+{
+    WindowLayout stored = designedLayout();
+    stored.WindowState = 0;
+    stored.Left = 1930;
+    stored.Top = 40;
+    stored.Width = 1000;
+    stored.Splitter1 = 300;
+    stored.Splitter2 = 600;
+    const WindowLayout fitted = fitToScreen(stored, QRect(1920, 24, 1024, 744), true);
+    EXPECT_EQ(fitted.Left, 1930);
+    EXPECT_EQ(fitted.Top, 40);
+    EXPECT_EQ(fitted.Width, 1000);
+    EXPECT_EQ(fitted.Height, 452);
+    EXPECT_EQ(fitted.Splitter1, 300);
+    EXPECT_EQ(fitted.Splitter2, 600);
+    EXPECT_EQ(fitted.BColumns, stored.BColumns);
+
+    const WindowLayout tooFarRight = fitToScreen(stored, QRect(0, 0, 1280, 1024), true);
+    EXPECT_EQ(tooFarRight.Left, 280) << "moved just far enough to show the whole window";
+    EXPECT_EQ(tooFarRight.Width, 1000);
+    EXPECT_EQ(fitToScreen(stored, QRect(), true).Left, 1930) << "no screen known, nothing to fit";
 }
 
 } // namespace

@@ -24,5 +24,30 @@ TEST(TextCodec, CodePageLettersAndUnstorableCharacters)
     EXPECT_EQ(cp1252ToUtf8("Cr\xE8me"), "Crème");
 }
 
+TEST(TextCodec, TellsTheCharactersItCannotHoldEachOnceInOrder)
+{
+    const struct {
+        const char* text;
+        QStringList outside;
+    } cases[] = {
+        {"Käse € œ – “quoted”", {}},
+        {"Łódź 寿司 €", {"Ł", "ź", "寿", "司"}},
+        {"日本 and 日本 again: 本", {"日", "本"}},
+        {"🍣 sushi 🍣 ✓", {"🍣", "✓"}}, // beyond 16 bits: one character, not two halves
+        {"Cafe\u0301", {"\u0301"}},        // a combining accent is a character of its own
+        {"", {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(charactersOutsideCp1252(QString::fromUtf8(c.text)), c.outside) << c.text;
+
+    const QString lone = QString(QChar(0xD83C)) + QStringLiteral("x");
+    EXPECT_EQ(charactersOutsideCp1252(lone), QStringList{QString(QChar(0xD83C))}) << "a lone surrogate";
+}
+
+TEST(TextCodec, MessageNamesTheCharacters)
+{
+    EXPECT_EQ(charactersNotKeptMessage("Cannot keep:", {"Ł", "寿"}), QString::fromUtf8("Cannot keep: Ł 寿"));
+}
+
 } // namespace
 } // namespace listrel

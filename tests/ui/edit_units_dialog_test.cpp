@@ -3,6 +3,8 @@
 
 #include "recipes/edit_units_dialog.h"
 #include "recipes/pick_list.h"
+#include "text/message_ids.h"
+#include "text/text_codec.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -49,13 +51,22 @@ protected:
 
     QString selected() { return rows()->currentItem() ? rows()->currentItem()->text(0) : QString(); }
 
-    // Types `text` into the open in-place editor and commits it with Enter.
+    // The in-place editor that is open, if any; closed ones linger until they are deleted.
+    QLineEdit* openEditor()
+    {
+        for (QLineEdit* editor : rows()->viewport()->findChildren<QLineEdit*>())
+            if (editor->isVisible())
+                return editor;
+        return nullptr;
+    }
+
+    // Enters `text` into the open in-place editor (as typed or pasted) and commits it with Enter.
     void typeIntoEditor(const QString& text)
     {
-        auto* editor = rows()->viewport()->findChild<QLineEdit*>();
+        auto* editor = openEditor();
         ASSERT_NE(editor, nullptr) << "no in-place edit running";
         editor->clear();
-        QTest::keyClicks(editor, text);
+        editor->insert(text);
         QTest::keyClick(editor, Qt::Key_Return);
         // Enter hands the text to the list through the event loop.
         QCoreApplication::processEvents();
@@ -112,7 +123,7 @@ TEST_F(EditUnitsDialog, EscapeEndsOnlyTheEdit)
 {
     EXPECT_TRUE(run(units(), [&] {
         click("btnEdit");
-        auto* editor = rows()->viewport()->findChild<QLineEdit*>();
+        auto* editor = openEditor();
         ASSERT_NE(editor, nullptr);
         editor->setText("");
         QTest::keyClick(editor, Qt::Key_Escape);
@@ -129,41 +140,88 @@ TEST_F(EditUnitsDialog, OkKeepsAnEntryStillBeingTyped)
 {
     EXPECT_TRUE(run(units(), [&] {
         click("btnNew");
-        auto* editor = rows()->viewport()->findChild<QLineEdit*>();
+        auto* editor = openEditor();
+        ASSERT_NE(editor, nullptr);
+        editor->setText("cup");
+        click("btnOK");
+    }));
+    EXPECT_EQ(pickListEntries(units()), (std::vector<Text>{"g", "kg", "l", "cup"}));
+    EXPECT_TRUE(program.boxes.shown().isEmpty());
+}
+
+TEST_F(EditUnitsDialog, OkWithARefusedEntryStillBeingTypedStaysOpen)
+{
+    EXPECT_TRUE(run(units(), [&] {
+        click("btnNew");
+        auto* editor = openEditor();
         ASSERT_NE(editor, nullptr);
         editor->setText("KG");
         click("btnOK");
+        EXPECT_TRUE(dialog.isVisible()) << "the user sees what was refused";
+        EXPECT_EQ(shownRows(), (QStringList{"g", "kg", "l"}));
+        click("btnOK");
     }));
-    EXPECT_EQ(pickListEntries(units()).back(), "KG");
+    EXPECT_EQ(pickListEntries(units()), (std::vector<Text>{"g", "kg", "l"}));
     ASSERT_EQ(program.boxes.shown().size(), 1);
     EXPECT_EQ(program.boxes.shown()[0].text, "This entry is already in the list.");
 }
 
-TEST_F(EditUnitsDialog, EmptyOrTakenTextIsToldAndKept)
+TEST_F(EditUnitsDialog, EmptyTakenOrUnkeepableTextIsToldAndRefused)
 {
-    const std::pair<const char*, const char*> cases[] = {
+    const QString notKept = fromCp1252(program.props.getMsg(msg::CharactersNotKept));
+    const std::pair<const char*, QString> cases[] = {
         {"", "The entry is empty."},
         {"KG", "This entry is already in the list."},
-        {"g", nullptr}, // the row's own text is no duplicate
-        {"G ", nullptr},
+        {"kg", "This entry is already in the list."},
+        {"Łyżka", notKept + QString::fromUtf8(" Ł ż")},
+        {"g", QString()}, // the row's own text is no duplicate
+        {"G ", QString()},
+        {"Stück", QString()},
     };
     for (const auto& [typed, message] : cases) {
         const qsizetype before = program.boxes.shown().size();
         run(units(), [&] {
             click("btnEdit");
-            typeIntoEditor(QString::fromLatin1(typed));
+            typeIntoEditor(QString::fromUtf8(typed));
+            EXPECT_EQ(selected(), message.isEmpty() ? QString::fromUtf8(typed) : "g") << typed;
             click("btnOK");
         });
-        EXPECT_EQ(pickListEntries(units()).front(), typed) << "the text is taken all the same";
+        const std::vector<Text> stored = pickListEntries(units());
         replacePickList(units(), {"g", "kg", "l"});
-        if (!message) {
+        if (message.isEmpty()) {
+            EXPECT_EQ(stored.front(), toCp1252(QString::fromUtf8(typed)));
             EXPECT_EQ(program.boxes.shown().size(), before) << typed;
             continue;
         }
+        EXPECT_EQ(stored, (std::vector<Text>{"g", "kg", "l"})) << typed << ": the row keeps its text";
         ASSERT_EQ(program.boxes.shown().size(), before + 1) << typed;
         EXPECT_EQ(program.boxes.shown().last().title, "New Unit");
         EXPECT_EQ(program.boxes.shown().last().text, message);
     }
+}
+
+TEST_F(EditUnitsDialog, NewEntryThatGetsNoNameGoesAgain)
+{
+    EXPECT_TRUE(run(units(), [&] {
+        click("btnNew");
+        typeIntoEditor("");
+        EXPECT_EQ(shownRows(), (QStringList{"g", "kg", "l"})) << "an emptied new entry does not become Untitled";
+        EXPECT_EQ(selected(), "l");
+
+        click("btnNew");
+        typeIntoEditor("KG");
+        EXPECT_EQ(shownRows(), (QStringList{"g", "kg", "l"}));
+
+        click("btnNew");
+        auto* editor = openEditor();
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClick(editor, Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(shownRows(), (QStringList{"g", "kg", "l"})) << "a new entry given up goes";
+        click("btnOK");
+    }));
+    EXPECT_EQ(pickListEntries(units()), (std::vector<Text>{"g", "kg", "l"}));
+    EXPECT_EQ(program.boxes.shown().size(), 2);
 }
 
 TEST_F(EditUnitsDialog, DeleteSelectsTheFollowingRowOrTheNewLast)

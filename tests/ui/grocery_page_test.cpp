@@ -315,14 +315,14 @@ TEST_F(GroceryPageTest, CommandsFollowTheFocusAndTheSelection)
     EXPECT_EQ(texts(catalogue), (QStringList{"Butter", "Cream", "Milk"}));
 }
 
-TEST_F(GroceryPageTest, AmountStepsAtTheColumnEdgeAndMovesShowTheWholeAmount)
+TEST_F(GroceryPageTest, AmountStepsAtTheColumnEdgeAndMovesKeepTheFraction)
 {
     QTreeWidgetItem* milk = row(catalogue, "Milk");
     EXPECT_EQ(milk->text(1), "2.50");
     QTest::mouseClick(catalogue->viewport(), Qt::LeftButton, {}, amountEdge(catalogue, milk));
-    EXPECT_EQ(row(catalogue, "Milk")->text(1), "3.00");
+    EXPECT_EQ(row(catalogue, "Milk")->text(1), "3.50");
     QTest::mouseClick(catalogue->viewport(), Qt::RightButton, {}, amountEdge(catalogue, row(catalogue, "Milk")));
-    EXPECT_EQ(row(catalogue, "Milk")->text(1), "2.00");
+    EXPECT_EQ(row(catalogue, "Milk")->text(1), "2.50");
     QTest::mouseClick(catalogue->viewport(), Qt::RightButton, {}, amountEdge(catalogue, row(catalogue, "Cream")));
     EXPECT_EQ(row(catalogue, "Cream")->text(1), "1.00") << "an amount of 1 stays";
 
@@ -331,9 +331,9 @@ TEST_F(GroceryPageTest, AmountStepsAtTheColumnEdgeAndMovesShowTheWholeAmount)
     QTest::mouseClick(catalogue->viewport(), Qt::LeftButton, {}, name);
     QTest::mouseDClick(catalogue->viewport(), Qt::LeftButton, {}, name);
     EXPECT_EQ(texts(basket), QStringList{"Milk"});
-    EXPECT_EQ(row(basket, "Milk")->text(1), "2.00");
-    EXPECT_EQ(program.main->statusBar()->findChildren<QLabel*>()[1]->text(), "Total: 2.50");
-    EXPECT_EQ(program.main->statusBar()->findChildren<QLabel*>()[2]->text(), "Energy: 200 kcal");
+    EXPECT_EQ(row(basket, "Milk")->text(1), "2.50");
+    EXPECT_EQ(program.main->statusBar()->findChildren<QLabel*>()[1]->text(), "Total: 3.13") << "2 1/2 x 1.25";
+    EXPECT_EQ(program.main->statusBar()->findChildren<QLabel*>()[2]->text(), "Energy: 250 kcal");
 
     // Remove from List puts it back into the catalogue, not shown as listed.
     basket->setFocus();

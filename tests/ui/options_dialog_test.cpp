@@ -1,7 +1,11 @@
 #include "program_fixture.h"
 
 #include "app/options_dialog.h"
+#include "io/files.h"
 #include "platform/clock.h"
+#include "platform/message_box.h"
+#include "text/message_ids.h"
+#include "text/text_codec.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,7 +27,11 @@ using Page = ui::TfrmOptions::Page;
 
 class OptionsDialog : public testing::Test {
 protected:
-    void SetUp() override { ui::Clock::fix(QDateTime(QDate(2026, 12, 13), QTime(14, 5))); }
+    void SetUp() override
+    {
+        ui::Clock::fix(QDateTime(QDate(2026, 12, 13), QTime(14, 5)));
+        props.Language.load(readWholeFile(QStringLiteral(LISTREL_PROGRAM_DIR "/language.lng")));
+    }
     void TearDown() override { ui::Clock::fix({}); }
 
     template <class T>
@@ -44,7 +52,8 @@ protected:
         return dialog.execute(settings, page);
     }
 
-    ui::TfrmOptions dialog;
+    PProperties props;
+    ui::TfrmOptions dialog{props};
 };
 
 TEST_F(OptionsDialog, ShowsTheSettingsOnTheMainWindowsPage)
@@ -65,9 +74,14 @@ TEST_F(OptionsDialog, ShowsTheSettingsOnTheMainWindowsPage)
         EXPECT_EQ(child<QLabel>("lblDate")->text(), "Sun 13-12-26");
         EXPECT_EQ(child<QLineEdit>("txtPassword")->echoMode(), QLineEdit::Password);
         EXPECT_EQ(child<QLineEdit>("txtPassword")->text(), "pw");
+        child<QLineEdit>("txtPassword")->setText(QString::fromUtf8("пароль"));
         EXPECT_TRUE(child<QCheckBox>("chkAddtoList")->isChecked());
     });
     EXPECT_EQ(settings.DateFormat, "ddd dd-mm-yy") << "OK without changes stores the same text";
+    EXPECT_EQ(settings.MailPassword, "пароль") << "as UTF-8, never through the code page";
+    run(settings, Page::Grocery, [&] {
+        EXPECT_EQ(child<QLineEdit>("txtPassword")->text(), QString::fromUtf8("пароль"));
+    });
 }
 
 TEST_F(OptionsDialog, OkStoresTheChoices)
@@ -87,6 +101,43 @@ TEST_F(OptionsDialog, OkStoresTheChoices)
     EXPECT_EQ(settings.Decimals, 0);
     EXPECT_FALSE(settings.ShowPrices);
     EXPECT_EQ(settings.MailServer, "smtp.example.com");
+}
+
+TEST_F(OptionsDialog, MailTextsTheFilesCannotHoldAreRefused)
+{
+    ui::MessageBox::Script boxes;
+    Settings settings;
+    settings.MailServer = "smtp.example.com";
+    QTimer::singleShot(0, &dialog, [&] {
+        child<QLineEdit>("txtUsername")->setText(QString::fromUtf8("пётр"));
+        child<QLineEdit>("txtFrom")->setText(QString::fromUtf8("jürgen@bäcker.example"));
+        child<QTabWidget>("tabOpt")->setCurrentIndex(0);
+        QTest::mouseClick(child<QPushButton>("btnOK"), Qt::LeftButton);
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(child<QTabWidget>("tabOpt")->currentWidget()->objectName(), "tabEMail");
+        EXPECT_EQ(dialog.focusWidget(), child<QLineEdit>("txtUsername"));
+        child<QLineEdit>("txtUsername")->setText("peter");
+        QTest::mouseClick(child<QPushButton>("btnOK"), Qt::LeftButton);
+    });
+    ASSERT_TRUE(dialog.execute(settings, Page::Grocery));
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.shown()[0].text,
+              fromCp1252(props.getMsg(msg::CharactersNotKept)) + QString::fromUtf8(" п ё т р"));
+    EXPECT_EQ(settings.MailUserName, "peter");
+    EXPECT_EQ(settings.MailFrom, "j\xFC" "rgen@b\xE4" "cker.example") << "Windows-1252 letters are kept";
+}
+
+TEST_F(OptionsDialog, BlankSeparatorKeepsEveryPartOfTheFormat)
+{
+    for (const char* stored : {"ddd dd mm yy", "ddd mm dd", "yy mm dd"}) {
+        Settings settings;
+        settings.DateFormat = stored;
+        run(settings, Page::Calendar, [&] {
+            EXPECT_EQ(child<QComboBox>("lstSeperator")->currentText(), " ") << stored;
+            EXPECT_EQ(child<QComboBox>("lstOrder")->currentText().replace('.', ' '), stored);
+        });
+        EXPECT_EQ(settings.DateFormat, stored) << "OK without changes stores the same format";
+    }
 }
 
 TEST_F(OptionsDialog, CancelChangesNothing)

@@ -2,6 +2,7 @@
 #include "program_fixture.h"
 
 #include "text/date_time.h"
+#include "text/message_ids.h"
 #include "text/text_codec.h"
 #include "grocery/product_dialog.h"
 #include "platform/clock.h"
@@ -223,11 +224,116 @@ TEST_F(ProductDialog, NumberBoxesRefuseOtherKeys)
             QTest::keyClicks(edit(c.box), c.typed);
             EXPECT_EQ(edit(c.box)->text(), c.kept) << c.box;
         }
+        // The amount box is a combo box: it has the focus and receives the keys.
         QLineEdit* amount = comboEdit("txtAnz");
         amount->clear();
-        QTest::keyClicks(amount, "1 1/2.5,");
-        EXPECT_EQ(amount->text(), "112.5") << "blank and slash are refused in the amount";
+        QTest::keyClicks(child<QComboBox>("txtAnz"), "1 1/2.5,-");
+        EXPECT_EQ(amount->text(), "112.5") << "blank, slash, minus and a second separator are refused";
+        amount->clear();
+        QTest::keyClicks(amount, "3-/4");
+        EXPECT_EQ(amount->text(), "34");
     });
+}
+
+TEST_F(ProductDialog, TextTheFilesCannotHoldIsRefusedNamingTheCharacters)
+{
+    const QString notKept = fromCp1252(program.props.getMsg(msg::CharactersNotKept));
+    ASSERT_FALSE(notKept.isEmpty());
+    struct Case {
+        const char* box;
+        const char* typed;
+        const char* characters;
+        const char* focused;
+    };
+    const Case cases[] = {
+        {"txtCaption", "Łódź 寿司 €", " Ł ź 寿 司", "txtCaption"},
+        {"txtUnit", "寿司", " 寿 司", "txtUnit"},
+        {"memo", "fresh ✓", " ✓", "memo"},
+    };
+    for (const Case& c : cases) {
+        const qsizetype before = program.boxes.shown().size();
+        const PProduct* confirmed = run(DialogMode::NewProduct, nullptr, [&] {
+            edit("txtCaption")->setText("Sushi");
+            if (QByteArray(c.box) == "memo")
+                child<QPlainTextEdit>("memo")->setPlainText(QString::fromUtf8(c.typed));
+            else if (QByteArray(c.box) == "txtUnit")
+                comboEdit("txtUnit")->setText(QString::fromUtf8(c.typed));
+            else
+                edit(c.box)->setText(QString::fromUtf8(c.typed));
+            clickOK();
+            EXPECT_TRUE(dialog.isVisible()) << c.box;
+            EXPECT_TRUE(focused(c.focused)) << c.box;
+        });
+        EXPECT_EQ(confirmed, nullptr) << c.box;
+        ASSERT_EQ(program.boxes.shown().size(), before + 1) << c.box;
+        EXPECT_EQ(program.boxes.shown().last().text, notKept + QString::fromUtf8(c.characters)) << c.box;
+    }
+    EXPECT_EQ(dairy->FirstChild, dairy->LastChild) << "nothing was stored";
+
+    // Two names that would both be stored as "??" are not both taken.
+    run(DialogMode::NewProduct, nullptr, [&] {
+        edit("txtCaption")->setText(QString::fromUtf8("日本"));
+        clickOK();
+    });
+    EXPECT_EQ(dairy->FirstChild, dairy->LastChild);
+}
+
+TEST_F(ProductDialog, PictureFileTheDataFileCannotHoldIsRefused)
+{
+    const QString picture = program.path(QString::fromUtf8("寿司.jpg"));
+    ASSERT_TRUE(QImage(40, 30, QImage::Format_RGB32).save(picture, "JPG"));
+    ui::FileDialog::Script files({picture});
+    const PProduct* confirmed = run(DialogMode::Properties, milk, [&] {
+        QTest::mouseClick(child<QPushButton>("Button2"), Qt::LeftButton);
+        clickOK();
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_TRUE(focused("Button2")) << "another picture can be loaded at once";
+    });
+    EXPECT_EQ(confirmed, nullptr);
+    ASSERT_EQ(program.boxes.shown().size(), 1);
+    EXPECT_TRUE(program.boxes.shown()[0].text.endsWith(QString::fromUtf8(" 寿 司")));
+    EXPECT_EQ(milk->PictureFile, "");
+}
+
+TEST_F(ProductDialog, NumbersOutOfRangeAreRefusedStatingTheRange)
+{
+    const QString range = fromCp1252(program.props.getMsg(msg::NumberOutOfRange));
+    struct Case {
+        const char* box;
+        const char* pasted;
+        const char* from;
+        const char* to;
+    };
+    const Case cases[] = {
+        {"txtenergy", "999999", "0", "65535"},
+        {"txtAnz", "-5", "0", "1000000"},
+        {"txtAnz", "-3e38", "0", "1000000"},
+        {"txtPrice", "-3", "0", "1000000"},
+        {"txtPrice", "1e39", "0", "1000000"},
+    };
+    for (const Case& c : cases) {
+        const qsizetype before = program.boxes.shown().size();
+        run(DialogMode::Properties, milk, [&] {
+            auto* combo = dialog.findChild<QComboBox*>(QLatin1String(c.box));
+            QLineEdit* box = combo ? combo->lineEdit() : edit(c.box);
+            box->setText(QString::fromLatin1(c.pasted)); // pasted: past the key filter
+            clickOK();
+            EXPECT_TRUE(dialog.isVisible()) << c.box << " " << c.pasted;
+            EXPECT_TRUE(focused(c.box)) << c.box;
+        });
+        ASSERT_EQ(program.boxes.shown().size(), before + 1) << c.pasted;
+        EXPECT_EQ(program.boxes.shown().last().text, range.arg(c.from, c.to)) << c.pasted;
+    }
+    EXPECT_EQ(milk->Energy, 0);
+    EXPECT_EQ(milk->Price, 0);
+    EXPECT_EQ(milk->amount(), 0);
+}
+
+TEST_F(ProductDialog, PriceOfZeroShowsAsZero)
+{
+    run(DialogMode::Properties, milk, [&] { EXPECT_EQ(edit("txtPrice")->text(), "0"); });
+    milk->Price = 2.5f;
+    run(DialogMode::Properties, milk, [&] { EXPECT_EQ(edit("txtPrice")->text(), "2.50"); });
 }
 
 TEST_F(ProductDialog, RefusalKeepsTheDialogOpenAndFocusesTheField)
@@ -311,6 +417,12 @@ TEST_F(ProductDialog, CouponBoxSetsAWeekAheadAndFollowsThePreference)
         EXPECT_TRUE(child<QLabel>("lblCoupon")->isEnabled());
         EXPECT_EQ(edit("txtDate")->text(), "3/21/2026");
         EXPECT_TRUE(focused("txtDate"));
+        QLineEdit* date = edit("txtDate");
+        date->setText("12/28/2026");
+        EXPECT_LE(date->fontMetrics().horizontalAdvance(date->text()) + 2 * date->fontMetrics().averageCharWidth(),
+                  date->contentsRect().width())
+            << "the whole date shows";
+        date->setText("3/21/2026");
         coupon->click();
         EXPECT_FALSE(edit("txtDate")->isEnabled());
         EXPECT_EQ(edit("txtDate")->text(), "");

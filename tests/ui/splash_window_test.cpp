@@ -1,8 +1,13 @@
 #include "program_fixture.h"
 
+#include "io/database_file.h"
 #include "io/files.h"
+#include "settings/settings_store.h"
+#include "text/message_ids.h"
+#include "text/text_codec.h"
 
 #include <QLabel>
+#include <QMenu>
 
 #include <gtest/gtest.h>
 
@@ -60,6 +65,27 @@ TEST(Splash, DuplicateKeyIsReportedAndTheTextsReadSoFarServe)
     EXPECT_TRUE(program.create());
     EXPECT_EQ(textsOf(program.boxes.shown()), QStringList{"Key \"1001046\" already exists."});
     EXPECT_EQ(program.props.getMsg(1046), "Note");
+}
+
+TEST(Splash, UnknownLanguageFallsBackToTheFirstWithOneNoticeAndIsNotKept)
+{
+    test::ProgramFixture program;
+    openSettingsFile()->setValue("language", 999);
+    Database empty = Database::empty();
+    saveDatabaseFile(program.path("database.dat"), empty);
+    ASSERT_TRUE(program.start());
+    EXPECT_EQ(program.props.LanguageOffset, 1000000);
+    ASSERT_EQ(program.boxes.shown().size(), 1) << textsOf(program.boxes.shown()).join('|').toStdString();
+    EXPECT_EQ(program.boxes.shown()[0].icon, MessageBox::Icon::Information);
+    EXPECT_EQ(program.boxes.shown()[0].title, "Note");
+    EXPECT_EQ(program.boxes.shown()[0].text, fromCp1252(program.props.getMsg(msg::LanguageReplaced)));
+    EXPECT_FALSE(program.boxes.shown()[0].text.isEmpty());
+    EXPECT_EQ(program.main->windowTitle(), "Tolma Listrel 2009");
+    EXPECT_EQ(program.main->findChild<QMenu*>("mnuFile")->title(), "&File");
+    EXPECT_TRUE(program.main->findChild<QMenu*>("mnuLanguage")->actions().value(0)->isChecked());
+
+    program.main->FormDestroy();
+    EXPECT_EQ(openSettingsFile()->value("language").toInt(), 1000000) << "the unknown value is not written back";
 }
 
 } // namespace

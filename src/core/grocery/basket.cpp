@@ -6,8 +6,9 @@ ListTotals listTotals(PItem* groceryRoot)
 {
     ListTotals totals;
     for (const PProduct* product : listedProducts(groceryRoot)) {
-        totals.price += static_cast<double>(product->Amount) * product->Price;
-        totals.energy += static_cast<double>(product->Energy) * product->Amount;
+        const double amount = product->amount();
+        totals.price += amount * product->Price;
+        totals.energy += amount * product->Energy;
     }
     return totals;
 }

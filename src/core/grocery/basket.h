@@ -10,9 +10,10 @@
 
 namespace listrel {
 
+// Each product counts with its whole amount and fraction: 1 1/2 at 3.49 is 5.235.
 struct ListTotals {
-    double price = 0;  // sum of the whole amount times the price
-    double energy = 0; // sum of the energy times the whole amount
+    double price = 0;  // sum of the amount times the price
+    double energy = 0; // sum of the amount times the energy
 };
 
 // Over every product of the grocery tree that is on the list.

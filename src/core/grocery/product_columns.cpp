@@ -11,26 +11,39 @@ QString valueOrEmpty(uint16_t value)
     return value == 0 ? QString() : QString::number(value);
 }
 
-QString amountText(float amount, const NumberFormat& format)
-{
-    return format.locale.toString(static_cast<double>(amount), 'f', format.amountDecimals);
-}
-
 } // namespace
 
-QString wholeAmountText(const PProduct& product, const NumberFormat& format)
+int currencyDecimals(const QLocale& locale)
 {
-    return amountText(product.Amount, format);
+    // A symbol of our own, so that a symbol holding the decimal point ("د.ك.") cannot mislead.
+    const QString zero = locale.toCurrencyString(0.0, QStringLiteral("#"));
+    const QString point = locale.decimalPoint();
+    const qsizetype at = zero.indexOf(point);
+    int decimals = 0;
+    for (qsizetype i = at + point.size(); at >= 0 && i < zero.size() && zero.at(i).isDigit(); ++i)
+        ++decimals;
+    return decimals;
+}
+
+NumberFormat::NumberFormat(QLocale locale, int amountDecimals)
+    : locale(std::move(locale))
+    , amountDecimals(amountDecimals)
+    , priceDecimals(currencyDecimals(this->locale))
+{
+}
+
+QString amountColumnText(const PProduct& product, const NumberFormat& format)
+{
+    return format.locale.toString(static_cast<double>(product.amount()), 'f', format.amountDecimals);
 }
 
 QStringList productColumns(const PProduct& p, const NumberFormat& format, ProductRow row)
 {
-    const int currencyDecimals = 2;
     QStringList columns = {
         fromCp1252(p.Caption),
-        row == ProductRow::OfCategory ? amountText(p.amount(), format) : wholeAmountText(p, format),
+        amountColumnText(p, format),
         fromCp1252(p.UnitName),
-        p.Price == 0 ? QString() : format.locale.toString(static_cast<double>(p.Price), 'f', currencyDecimals),
+        p.Price == 0 ? QString() : format.locale.toString(static_cast<double>(p.Price), 'f', format.priceDecimals),
         p.Coupon ? QStringLiteral("X") : QString(),
     };
     if (row == ProductRow::OfCategory) {

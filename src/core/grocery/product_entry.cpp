@@ -7,13 +7,13 @@
 
 #include <cmath>
 #include <limits>
+#include <tuple>
+#include <utility>
 
 namespace listrel {
 
 namespace {
 
-// Prices show the currency's two decimals.
-constexpr int PriceDecimals = 2;
 constexpr double KilojoulesPerKilocalorie = 4.184;
 
 // Numbers as the dialog shows them: without thousands separators, so that
@@ -24,14 +24,37 @@ QString numberText(double value, int decimals, QLocale locale)
     return locale.toString(value, 'f', decimals);
 }
 
-std::optional<float> parseDecimal(const QString& text, QLocale locale)
+// A positive price that the currency's decimals would show as "0" shows two
+// decimals, so that it is not taken for a product without a price.
+QString priceText(float price, const NumberFormat& format)
+{
+    const QString text = numberText(price, format.priceDecimals, format.locale);
+    return text == QLatin1String("0") ? numberText(price, 2, format.locale) : text;
+}
+
+std::optional<double> parseDecimal(const QString& text, QLocale locale)
 {
     locale.setNumberOptions(locale.numberOptions() | QLocale::RejectGroupSeparator);
     bool ok = false;
-    const auto value = static_cast<float>(locale.toDouble(text, &ok));
-    if (!ok || !std::isfinite(value))
-        return std::nullopt;
-    return value;
+    const double value = locale.toDouble(text, &ok);
+    return ok ? std::optional(value) : std::nullopt;
+}
+
+// A whole number, also a negative or huge one, for the range check to
+// judge; an empty text is 0.
+std::optional<double> parseWholeNumber(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return 0.0;
+    const std::optional<double> value = parseDecimal(trimmed, QLocale::c());
+    return value && *value == std::trunc(*value) ? value : std::nullopt;
+}
+
+// NaN is in no range.
+bool inRange(double value, double max)
+{
+    return value >= 0 && value <= max;
 }
 
 // A whole number from 0 to the largest T; an empty text is 0.
@@ -56,6 +79,28 @@ QString dateFormatWithFullYear(const QLocale& locale)
     return format;
 }
 
+// The locale's short date format that reads days and months of one or two
+// digits and years of `yearDigits`.
+QString lenientDateFormat(const QLocale& locale, int yearDigits)
+{
+    const QString format = locale.dateFormat(QLocale::ShortFormat);
+    QString lenient;
+    for (qsizetype i = 0; i < format.size();) {
+        const QChar letter = format.at(i);
+        qsizetype run = 1;
+        while (i + run < format.size() && format.at(i + run) == letter)
+            ++run;
+        if (letter == u'y')
+            lenient += QString(yearDigits, u'y');
+        else if ((letter == u'd' || letter == u'M') && run <= 2)
+            lenient += letter; // "d" and "M" read one digit or two
+        else
+            lenient += format.mid(i, run);
+        i += run;
+    }
+    return lenient;
+}
+
 // The data files keep line ends as CR LF; the dialog's text box uses LF.
 QString withLfLineEnds(QString text)
 {
@@ -72,33 +117,66 @@ bool isBlank(const QString& text)
     return text.trimmed().isEmpty();
 }
 
+Refusal refusal(ProductField field, const std::string& message)
+{
+    return {field, fromCp1252(message)};
+}
+
+// The first text the data file could not hold, in the order of the form.
+std::optional<Refusal> firstUnkeepableText(const ProductForm& form, const PProperties& props)
+{
+    const std::pair<ProductField, const QString&> texts[] = {
+        {ProductField::Caption, form.caption},
+        {ProductField::Unit, form.unit},
+        {ProductField::Comments, form.comments},
+        {ProductField::PictureFile, form.pictureFile},
+    };
+    for (const auto& [field, text] : texts) {
+        if (const QStringList outside = charactersOutsideCp1252(text); !outside.isEmpty())
+            return Refusal{field, charactersNotKeptMessage(props.getMsg(msg::CharactersNotKept), outside)};
+    }
+    return std::nullopt;
+}
+
 // Missing texts, the coupon's date and the barcode's length, told in this
 // order; a wrong barcode length outweighs everything before it.
 std::optional<Refusal> firstMissingOrWrong(const ProductForm& form, const PProperties& props, QDate today,
                                            const QLocale& locale)
 {
-    std::optional<Refusal> refusal;
+    std::optional<Refusal> found;
     if (isBlank(form.caption)) {
-        refusal = Refusal{ProductField::Caption, props.getMsg(msg::ProductNameMissing)};
+        found = refusal(ProductField::Caption, props.getMsg(msg::ProductNameMissing));
     } else if (isBlank(form.amount)) {
-        refusal = Refusal{ProductField::Amount, props.getMsg(msg::ProductAmountMissing)};
+        found = refusal(ProductField::Amount, props.getMsg(msg::ProductAmountMissing));
     } else if (isBlank(form.unit)) {
-        refusal = Refusal{ProductField::Unit, props.getMsg(msg::ProductUnitMissing)};
+        found = refusal(ProductField::Unit, props.getMsg(msg::ProductUnitMissing));
     } else if (props.settings.ShowCoupons && form.coupon) {
         const std::optional<QDate> expires = parseCouponDate(form.couponDate, locale);
         if (!expires)
-            refusal = Refusal{ProductField::CouponDate, props.getMsg(msg::CouponDateInvalid)};
+            found = refusal(ProductField::CouponDate, props.getMsg(msg::CouponDateInvalid));
         else if (today > *expires)
-            refusal = Refusal{ProductField::CouponDate, props.getMsg(msg::CouponExpired)};
+            found = refusal(ProductField::CouponDate, props.getMsg(msg::CouponExpired));
     }
     const int32_t digits = props.settings.Digits;
     if (!form.barcode.isEmpty() && form.barcode.size() != digits) {
-        refusal = Refusal{ProductField::Barcode,
-                          props.getMsg(msg::BarcodeLengthStart) + std::to_string(digits)
-                              + props.getMsg(msg::BarcodeLengthEnd) + "\r\n\r\n"
-                              + props.getMsg(msg::BarcodeLengthHint)};
+        found = refusal(ProductField::Barcode, props.getMsg(msg::BarcodeLengthStart) + std::to_string(digits)
+                                                   + props.getMsg(msg::BarcodeLengthEnd) + "\r\n\r\n"
+                                                   + props.getMsg(msg::BarcodeLengthHint));
     }
-    return refusal;
+    return found;
+}
+
+// A number field's value: none when it is a number from 0 to `max`,
+// otherwise the refusal that says what is wrong.
+std::optional<Refusal> numberRefusal(ProductField field, const std::optional<double>& value, double max,
+                                     const PProperties& props, const QLocale& locale)
+{
+    if (!value)
+        return refusal(field, props.getMsg(msg::ProductNumberInvalid));
+    if (inRange(*value, max))
+        return std::nullopt;
+    return Refusal{field, fromCp1252(props.getMsg(msg::NumberOutOfRange))
+                              .arg(numberText(0, 0, locale), numberText(max, 0, locale))};
 }
 
 // Whether another product of the same category has the name, compared
@@ -137,7 +215,7 @@ ProductForm productForm(const PProduct& p, const NumberFormat& format)
     form.caption = fromCp1252(p.Caption);
     form.amount = amountText(p, format);
     form.unit = fromCp1252(p.UnitName);
-    form.price = numberText(p.Price > 0 ? p.Price : 0.0, PriceDecimals, format.locale);
+    form.price = p.Price > 0 ? priceText(p.Price, format) : QStringLiteral("0");
     form.barcode = p.Barcode > 0 ? QString::number(p.Barcode) : QString();
     form.coupon = p.Coupon;
     if (p.Coupon)
@@ -165,7 +243,7 @@ std::optional<AmountEntry> parseAmount(const QString& text, const QLocale& local
     const QString trimmed = text.trimmed();
     const qsizetype slash = trimmed.indexOf(QLatin1Char('/'));
     if (slash < 0) {
-        const std::optional<float> whole = parseDecimal(trimmed, locale);
+        const std::optional<double> whole = parseDecimal(trimmed, locale);
         return whole ? std::optional(AmountEntry{*whole}) : std::nullopt;
     }
     // "W N/D" or "N/D": W up to the first blank, N from there to the slash.
@@ -175,7 +253,7 @@ std::optional<AmountEntry> parseAmount(const QString& text, const QLocale& local
     const QString wholeText = trimmed.left(std::max<qsizetype>(blank, 0));
     const QString numText = trimmed.mid(blank + 1, slash - blank - 1);
     const QString denText = trimmed.mid(slash + 1);
-    const std::optional<float> whole = wholeText.isEmpty() ? 0.0f : parseDecimal(wholeText, locale);
+    const std::optional<double> whole = wholeText.isEmpty() ? 0.0 : parseDecimal(wholeText, locale);
     const std::optional<uint16_t> num = parseWhole<uint16_t>(numText);
     const std::optional<uint16_t> den = parseWhole<uint16_t>(denText);
     if (!whole || !num || !den)
@@ -183,11 +261,11 @@ std::optional<AmountEntry> parseAmount(const QString& text, const QLocale& local
     return AmountEntry{*whole, *num, *den};
 }
 
-std::optional<float> parsePrice(const QString& text)
+std::optional<double> parsePrice(const QString& text)
 {
     QString price = text.trimmed();
     if (price.isEmpty())
-        return 0.0f;
+        return 0.0;
     if (const qsizetype comma = price.indexOf(QLatin1Char(',')); comma >= 0)
         price[comma] = QLatin1Char('.');
     return parseDecimal(price, QLocale::c());
@@ -201,10 +279,10 @@ QString couponDateText(QDate date, const QLocale& locale)
 std::optional<QDate> parseCouponDate(const QString& text, const QLocale& locale)
 {
     const QString trimmed = text.trimmed();
-    if (const QDate date = locale.toDate(trimmed, dateFormatWithFullYear(locale)); date.isValid())
+    if (const QDate date = locale.toDate(trimmed, lenientDateFormat(locale, 4)); date.isValid())
         return date;
-    // The short format reads two-digit years as 19yy.
-    if (const QDate date = locale.toDate(trimmed, QLocale::ShortFormat); date.isValid() && date.year() < 2000)
+    // Two-digit years read as 19yy.
+    if (const QDate date = locale.toDate(trimmed, lenientDateFormat(locale, 2)); date.isValid())
         return date.addYears(100);
     return std::nullopt;
 }
@@ -221,35 +299,42 @@ std::optional<QString> kilocaloriesFromKilojoules(const QString& kilojoules)
 std::variant<ProductValues, Refusal> readProductForm(const ProductForm& form, const ProductTarget& target,
                                                      const PProperties& props, QDate today, const QLocale& locale)
 {
-    if (std::optional<Refusal> refusal = firstMissingOrWrong(form, props, today, locale))
-        return *refusal;
+    if (std::optional<Refusal> found = firstUnkeepableText(form, props))
+        return *found;
+    if (std::optional<Refusal> found = firstMissingOrWrong(form, props, today, locale))
+        return *found;
 
     ProductValues values;
     const std::optional<AmountEntry> amount = parseAmount(form.amount, locale);
     if (!amount)
-        return Refusal{ProductField::Amount, props.getMsg(msg::ProductAmountInvalid)};
+        return refusal(ProductField::Amount, props.getMsg(msg::ProductAmountInvalid));
+    if (auto found = numberRefusal(ProductField::Amount, amount->effective(), MaxAmount, props, locale))
+        return *found;
     values.amount = *amount;
 
-    std::optional<ProductField> notANumber;
-    const auto readNumber = [&](ProductField field, const auto& parsed, auto& value) {
-        if (notANumber)
-            return;
-        if (parsed)
-            value = *parsed;
-        else
-            notANumber = field;
+    const std::optional<double> price = parsePrice(form.price);
+    if (std::optional<Refusal> found = numberRefusal(ProductField::Price, price, MaxPrice, props, locale))
+        return *found;
+    values.price = static_cast<float>(*price);
+    const std::optional<int64_t> barcode = parseWhole<int64_t>(form.barcode);
+    if (!barcode)
+        return refusal(ProductField::Barcode, props.getMsg(msg::ProductNumberInvalid));
+    values.barcode = *barcode;
+    const std::tuple<ProductField, const QString&, uint16_t&> nutrition[] = {
+        {ProductField::Energy, form.energy, values.energy},
+        {ProductField::Carbo, form.carbo, values.carbo},
+        {ProductField::Proteines, form.proteines, values.proteines},
+        {ProductField::Fat, form.fat, values.fat},
     };
-    readNumber(ProductField::Price, parsePrice(form.price), values.price);
-    readNumber(ProductField::Barcode, parseWhole<int64_t>(form.barcode), values.barcode);
-    readNumber(ProductField::Energy, parseWhole<uint16_t>(form.energy), values.energy);
-    readNumber(ProductField::Carbo, parseWhole<uint16_t>(form.carbo), values.carbo);
-    readNumber(ProductField::Proteines, parseWhole<uint16_t>(form.proteines), values.proteines);
-    readNumber(ProductField::Fat, parseWhole<uint16_t>(form.fat), values.fat);
-    if (notANumber)
-        return Refusal{*notANumber, props.getMsg(msg::ProductNumberInvalid)};
+    for (const auto& [field, text, value] : nutrition) {
+        const std::optional<double> number = parseWholeNumber(text);
+        if (std::optional<Refusal> found = numberRefusal(field, number, MaxNutritionValue, props, locale))
+            return *found;
+        value = static_cast<uint16_t>(*number);
+    }
 
     if (nameTaken(form.caption, target))
-        return Refusal{ProductField::Caption, props.getMsg(msg::ProductNameTaken), true};
+        return Refusal{ProductField::Caption, fromCp1252(props.getMsg(msg::ProductNameTaken)), true};
 
     values.caption = toCp1252(form.caption.trimmed());
     values.unit = toCp1252(form.unit.trimmed());
@@ -274,7 +359,7 @@ PProduct* storeProduct(const ProductValues& values, const ProductTarget& target,
     }
     product->PictureFile = values.pictureFile;
     product->Caption = values.caption;
-    product->Amount = values.amount.whole;
+    product->Amount = static_cast<float>(values.amount.whole);
     product->AmountNum = values.amount.num;
     product->AmountDen = values.amount.den;
     product->UnitName = values.unit;

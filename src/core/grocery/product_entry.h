@@ -52,20 +52,34 @@ struct ProductForm {
 };
 
 // The fields the checks can send the user back to.
-enum class ProductField { Caption, Amount, Unit, Price, Barcode, CouponDate, Energy, Carbo, Proteines, Fat };
+enum class ProductField {
+    Caption, Amount, Unit, Price, Barcode, CouponDate, Energy, Carbo, Proteines, Fat, Comments, PictureFile,
+};
 
-// A check that failed: the message (Windows-1252) and the field to correct.
+// A check that failed: the message and the field to correct.
 struct Refusal {
     ProductField field;
-    std::string text;
+    QString text;
     bool selectText = false;
 };
 
-// An amount as a whole part and a fraction (denominator 0 = none).
+// The largest effective amount and price the dialog takes: far beyond a
+// household's, and small enough for a 32-bit float to keep a price's cents.
+inline constexpr double MaxAmount = 1'000'000;
+inline constexpr double MaxPrice = 1'000'000;
+// Energy, carbohydrates, protein and fat are 16-bit whole numbers.
+inline constexpr double MaxNutritionValue = 65535;
+
+// An amount as typed: a whole part and a fraction (denominator 0 = none).
+// The whole part is a double, so that a number beyond a product's 32-bit
+// float still reads and the range check can refuse it.
 struct AmountEntry {
-    float whole = 0;
+    double whole = 0;
     uint16_t num = 0;
     uint16_t den = 0;
+
+    // The whole part plus the fraction.
+    double effective() const { return den == 0 ? whole : whole + static_cast<double>(num) / den; }
 };
 
 struct CouponEntry {
@@ -100,16 +114,18 @@ ProductForm newProductForm(const QString& defaultUnit, const NumberFormat& forma
 QString amountText(const PProduct& product, const NumberFormat& format);
 
 // A decimal number in the locale's notation, or a fraction "W N/D" or "N/D"
-// (an empty part counts 0). None when it is not a number.
+// (an empty part counts 0). None when it is not a number; a number out of
+// range (negative, too large, infinite) is read, for the checks to refuse.
 std::optional<AmountEntry> parseAmount(const QString& text, const QLocale& locale);
 
 // The first "," counts as the decimal point, whatever the locale; an empty
 // price is 0. None when it is not a number.
-std::optional<float> parsePrice(const QString& text);
+std::optional<double> parsePrice(const QString& text);
 
 // The locale's short date with a four-digit year.
 QString couponDateText(QDate date, const QLocale& locale);
-// Reads a date as couponDateText writes it; a two-digit year means 20yy.
+// Reads a date in the order of the locale's short date, with days and months
+// of one or two digits and years of two (20yy) or four.
 std::optional<QDate> parseCouponDate(const QString& text, const QLocale& locale);
 
 // The energy in kcal of an energy typed in kJ, rounded to a whole number;
@@ -117,7 +133,10 @@ std::optional<QDate> parseCouponDate(const QString& text, const QLocale& locale)
 std::optional<QString> kilocaloriesFromKilojoules(const QString& kilojoules);
 
 // Checks the form in the order the user is told about problems and reads
-// it. `today` judges the coupon's expiry date.
+// it: first the texts the data file cannot hold, then the missing entries
+// and the coupon's date, the barcode's length, the numbers (each a number,
+// and from 0 to its maximum), and finally the name within the category.
+// `today` judges the coupon's expiry date.
 std::variant<ProductValues, Refusal> readProductForm(const ProductForm& form, const ProductTarget& target,
                                                      const PProperties& props, QDate today, const QLocale& locale);
 

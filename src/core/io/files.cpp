@@ -2,21 +2,63 @@
 
 #include "model/byte_stream.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <system_error>
 
 namespace listrel {
 
-FileOpenError::FileOpenError(const QString& path, bool missing)
-    : std::runtime_error("cannot open " + path.toStdString())
+namespace {
+
+const char* reasonText(FileOpenError::Reason reason)
+{
+    switch (reason) {
+    case FileOpenError::Reason::Missing:
+        return "no such file";
+    case FileOpenError::Reason::Unreadable:
+        return "cannot be opened";
+    case FileOpenError::Reason::NotRegularFile:
+        return "not a regular file";
+    case FileOpenError::Reason::TooLarge:
+        return "larger than the program reads";
+    }
+    return "";
+}
+
+QString lastErrorText()
+{
+    return QString::fromStdString(std::system_category().message(errno));
+}
+
+// Closes a file descriptor when it goes out of scope.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() { ::close(fd_); }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+} // namespace
+
+FileOpenError::FileOpenError(const QString& path, Reason reason)
+    : std::runtime_error("cannot open " + path.toStdString() + ": " + reasonText(reason))
     , path_(path)
-    , missing_(missing)
+    , reason_(reason)
 {
 }
 
@@ -28,28 +70,51 @@ FileWriteError::FileWriteError(const QString& path, const QString& reason)
 
 std::string readWholeFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw FileOpenError(path, !QFileInfo::exists(path));
-    std::string bytes;
-    const qint64 size = file.size();
-    if (size > 0) {
-        bytes.resize(static_cast<size_t>(size));
-        if (file.read(bytes.data(), size) != size)
-            throw StreamReadError("cannot read " + path.toStdString());
-    } else {
-        // Files that report no size (pipes, some virtual files) are read to the end.
-        const QByteArray all = file.readAll();
-        if (file.error() != QFileDevice::NoError)
-            throw StreamReadError("cannot read " + path.toStdString());
-        bytes.assign(all.constData(), static_cast<size_t>(all.size()));
+    using Reason = FileOpenError::Reason;
+    // Without O_NONBLOCK, opening a pipe would wait for a writer before it could be refused.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0)
+        throw FileOpenError(path, errno == ENOENT || errno == ENOTDIR ? Reason::Missing : Reason::Unreadable);
+    const Descriptor file(fd);
+    struct stat info {};
+    if (::fstat(fd, &info) != 0)
+        throw FileOpenError(path, Reason::Unreadable);
+    if (!S_ISREG(info.st_mode))
+        throw FileOpenError(path, Reason::NotRegularFile);
+    if (info.st_size > MaxFileSize)
+        throw FileOpenError(path, Reason::TooLarge);
+
+    // One byte more than the file's size, so that the end is seen without
+    // growing; a file that grows while it is read is read on up to the cap.
+    std::string bytes(static_cast<size_t>(info.st_size) + 1, '\0');
+    size_t filled = 0;
+    for (;;) {
+        if (filled == bytes.size()) {
+            if (filled > static_cast<size_t>(MaxFileSize))
+                throw FileOpenError(path, Reason::TooLarge);
+            bytes.resize(std::min(2 * filled, static_cast<size_t>(MaxFileSize) + 1));
+        }
+        const ssize_t got = ::read(fd, bytes.data() + filled, bytes.size() - filled);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            throw StreamReadError("cannot read " + path.toStdString() + ": " + lastErrorText().toStdString());
+        if (got == 0)
+            break;
+        filled += static_cast<size_t>(got);
     }
+    bytes.resize(filled);
     return bytes;
 }
 
 int FileSystemCalls::open(const char* path, int flags, int mode)
 {
     return ::open(path, flags, mode);
+}
+
+int FileSystemCalls::fchmod(int fd, mode_t mode)
+{
+    return ::fchmod(fd, mode);
 }
 
 long FileSystemCalls::write(int fd, const char* data, size_t size)
@@ -79,9 +144,76 @@ int FileSystemCalls::unlink(const char* path)
 
 namespace {
 
-QString lastErrorText()
+// As many links as the system itself follows before it gives up (Linux: 40).
+constexpr int MaxLinksFollowed = 40;
+constexpr qsizetype TemporaryTagLength = 6;
+const QString TemporarySuffix = QStringLiteral(".tmp");
+
+// The file a path names once its symbolic links are followed, absolute. A
+// link to nothing names the file it would point to.
+QString followLinks(const QString& path)
 {
-    return QString::fromStdString(std::system_category().message(errno));
+    QString current = QFileInfo(path).absoluteFilePath();
+    for (int followed = 0; followed <= MaxLinksFollowed; ++followed) {
+        const QByteArray name = QFile::encodeName(current);
+        struct stat info {};
+        if (::lstat(name.constData(), &info) != 0 || !S_ISLNK(info.st_mode))
+            return current;
+        QByteArray target(PATH_MAX, '\0');
+        const ssize_t length = ::readlink(name.constData(), target.data(), static_cast<size_t>(target.size()));
+        if (length == target.size())
+            errno = ENAMETOOLONG;
+        if (length < 0 || length == target.size())
+            throw FileWriteError(path, lastErrorText());
+        target.truncate(length);
+        current = QFileInfo(QFileInfo(current).dir(), QFile::decodeName(target)).absoluteFilePath();
+    }
+    errno = ELOOP;
+    throw FileWriteError(path, lastErrorText());
+}
+
+// ".database.dat.Xy3kQ9.tmp" beside "database.dat".
+QString temporaryName(const QString& fileName)
+{
+    static const char Letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QString tag;
+    for (qsizetype i = 0; i < TemporaryTagLength; ++i)
+        tag += QLatin1Char(Letters[QRandomGenerator::global()->bounded(int(sizeof Letters) - 1)]);
+    return QLatin1Char('.') + fileName + QLatin1Char('.') + tag + TemporarySuffix;
+}
+
+bool isTemporaryOf(const QString& entry, const QString& fileName)
+{
+    const QString prefix = QLatin1Char('.') + fileName + QLatin1Char('.');
+    if (entry.size() != prefix.size() + TemporaryTagLength + TemporarySuffix.size() || !entry.startsWith(prefix)
+        || !entry.endsWith(TemporarySuffix))
+        return false;
+    const QStringView tag = QStringView(entry).mid(prefix.size(), TemporaryTagLength);
+    return std::all_of(tag.begin(), tag.end(), [](QChar c) { return c.isLetterOrNumber() && c.unicode() < 0x80; });
+}
+
+// Removes what saves of `target` that were killed half-way left behind.
+// Earlier versions of the program used the fixed name "NAME.tmp".
+void removeStaleTemporaries(FileSystemCalls& calls, const QFileInfo& target)
+{
+    const QDir folder = target.dir();
+    const QString fileName = target.fileName();
+    for (const QString& entry : folder.entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        if (isTemporaryOf(entry, fileName) || entry == fileName + TemporarySuffix)
+            calls.unlink(QFile::encodeName(folder.filePath(entry)).constData());
+    }
+}
+
+// Creates a new temporary file beside `target`; -1 with errno set when none can be made.
+int createTemporary(FileSystemCalls& calls, const QFileInfo& target, int mode, QByteArray& name)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = QFile::encodeName(target.dir().filePath(temporaryName(target.fileName())));
+        const int fd = calls.open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
 }
 
 // Writes all of `bytes`, going on after the short writes a file may make.
@@ -102,9 +234,9 @@ bool writeAll(FileSystemCalls& calls, int fd, std::string_view bytes)
 
 // Makes the rename itself survive a power loss. The file is whole by now
 // either way, so a folder that cannot be synced does not fail the write.
-void syncFolder(FileSystemCalls& calls, const QString& path)
+void syncFolder(FileSystemCalls& calls, const QFileInfo& target)
 {
-    const int fd = calls.open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(),
+    const int fd = calls.open(QFile::encodeName(target.absolutePath()).constData(),
                               O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
     if (fd < 0)
         return;
@@ -122,10 +254,17 @@ void writeFileAtomically(const QString& path, std::string_view bytes)
 
 void writeFileAtomically(const QString& path, std::string_view bytes, FileSystemCalls& calls)
 {
-    const QByteArray target = QFile::encodeName(path);
-    const QByteArray temporary = target + ".tmp";
-    // A temporary file left by a process that died is simply written over.
-    const int fd = calls.open(temporary.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    const QFileInfo target(followLinks(path));
+    const QByteArray targetName = QFile::encodeName(target.absoluteFilePath());
+    struct stat existing {};
+    const bool exists = ::stat(targetName.constData(), &existing) == 0;
+    if (exists && !S_ISREG(existing.st_mode))
+        throw FileWriteError(path, QStringLiteral("not a regular file"));
+
+    removeStaleTemporaries(calls, target);
+    // Only the owner can read the temporary file until it has the bits of the one it replaces.
+    QByteArray temporary;
+    const int fd = createTemporary(calls, target, exists ? 0600 : 0666, temporary);
     if (fd < 0)
         throw FileWriteError(path, lastErrorText());
 
@@ -138,11 +277,12 @@ void writeFileAtomically(const QString& path, std::string_view bytes, FileSystem
         calls.unlink(temporary.constData());
         throw error;
     };
-    if (!writeAll(calls, fd, bytes) || calls.fsync(fd) != 0)
+    if ((exists && calls.fchmod(fd, existing.st_mode & 07777) != 0) || !writeAll(calls, fd, bytes)
+        || calls.fsync(fd) != 0)
         discard(true);
-    if (calls.close(fd) != 0 || calls.rename(temporary.constData(), target.constData()) != 0)
+    if (calls.close(fd) != 0 || calls.rename(temporary.constData(), targetName.constData()) != 0)
         discard(false);
-    syncFolder(calls, path);
+    syncFolder(calls, target);
 }
 
 } // namespace listrel

@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include <sys/types.h>
+
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -10,16 +13,28 @@
 
 namespace listrel {
 
+// The largest file any reader takes: far above what a household keeps, far
+// below what would exhaust the memory of the machine.
+inline constexpr int64_t MaxFileSize = int64_t{512} * 1024 * 1024;
+
 class FileOpenError : public std::runtime_error {
 public:
-    FileOpenError(const QString& path, bool missing);
+    enum class Reason {
+        Missing,        // nothing exists at the path
+        Unreadable,     // it exists but refuses to open or to tell its size
+        NotRegularFile, // a folder, device, pipe or socket
+        TooLarge,       // above MaxFileSize
+    };
+
+    FileOpenError(const QString& path, Reason reason);
     const QString& path() const { return path_; }
+    Reason reason() const { return reason_; }
     // The file does not exist (as opposed to existing but refusing to open).
-    bool missing() const { return missing_; }
+    bool missing() const { return reason_ == Reason::Missing; }
 
 private:
     QString path_;
-    bool missing_;
+    Reason reason_;
 };
 
 class FileWriteError : public std::runtime_error {
@@ -31,8 +46,10 @@ private:
     QString path_;
 };
 
-// The whole content of the file. Raises FileOpenError when it cannot be
-// opened and StreamReadError when reading fails part-way.
+// The whole content of the regular file at `path` (symbolic links are
+// followed). Raises FileOpenError when it cannot be opened, is not a regular
+// file or is larger than MaxFileSize, and StreamReadError when reading fails
+// part-way. A pipe or device is refused at once, without reading from it.
 std::string readWholeFile(const QString& path);
 
 // The file system calls of an atomic write, one call a step, so that tests
@@ -42,6 +59,7 @@ class FileSystemCalls {
 public:
     virtual ~FileSystemCalls() = default;
     virtual int open(const char* path, int flags, int mode);
+    virtual int fchmod(int fd, mode_t mode);
     virtual long write(int fd, const char* data, size_t size);
     virtual int fsync(int fd);
     virtual int close(int fd);
@@ -49,10 +67,18 @@ public:
     virtual int unlink(const char* path);
 };
 
-// Writes `path`.tmp, syncs it to the disk and renames it over `path`, then
-// syncs the folder. A failure before the rename removes the temporary file
-// and raises FileWriteError; the previous file is as it was at every step,
-// even when the process dies between two of them.
+// Replaces the file at `path` with `bytes` so that it is always either the
+// previous file or the new one, even when the process dies at any step:
+// writes a new temporary file beside it (".NAME.XXXXXX.tmp", unique), syncs it
+// to the disk, gives it the permission bits of the file it replaces (a new
+// file gets those the umask allows), renames it over `path` and syncs the
+// folder. A symbolic link is followed: its target is replaced and the link
+// stays. Temporary files of the same target that a killed save left behind
+// are removed first; so is one a concurrent save of the same target is still
+// writing, whose rename then fails instead of overtaking this one.
+// Raises FileWriteError when `path` names something that is not a regular
+// file (a folder, device or pipe), and when a step fails; a failure before
+// the rename removes the temporary file.
 void writeFileAtomically(const QString& path, std::string_view bytes);
 void writeFileAtomically(const QString& path, std::string_view bytes, FileSystemCalls& calls);
 

@@ -30,9 +30,8 @@ std::vector<Text> pickListEntries(const PItem* root);
 // Replaces the entries below `root` with new ones of the given names, in order.
 void replacePickList(PItem* root, const std::vector<Text>& names);
 
-// The warning an edited entry deserves: an empty text, or one that another
-// entry already has, ignoring letter case (which wins). The entry is kept
-// all the same.
+// Why an edited entry is refused: an empty text, or one that another entry
+// already has, ignoring letter case (which wins).
 std::optional<int32_t> pickListEntryWarning(const QString& text, const QStringList& otherEntries);
 
 } // namespace listrel

@@ -1,6 +1,7 @@
 #include "settings/settings.h"
 
 #include "text/language.h"
+#include "text/text_codec.h"
 
 #include <algorithm>
 
@@ -111,7 +112,7 @@ Settings loadSettings(SettingsStore& store, SecretStore& secrets)
         settings.Digits = defaults.Digits;
 
     if (auto inFile = store.readText(MailPasswordName)) {
-        settings.MailPassword = std::move(*inFile);
+        settings.MailPassword = cp1252ToUtf8(*inFile);
         store.remove(MailPasswordName);
     } else if (auto kept = secrets.read(MailPasswordName)) {
         settings.MailPassword = std::move(*kept);

@@ -18,7 +18,9 @@ struct Settings {
     std::string MailTo;
     std::string MailServer;
     std::string MailUserName;
-    // Kept in the system's keychain, never in the settings file.
+    // UTF-8, exactly as typed: unlike the other texts it never passes
+    // through the code page. Kept in the system's keychain, never in the
+    // settings file.
     std::string MailPassword;
     std::string DateFormat = "ddd dd.mm.yy";
     std::string TimeFormat = "hh:mm";
@@ -52,6 +54,7 @@ std::span<const SettingValue> settingValues();
 inline constexpr std::string_view MailPasswordName = "password";
 
 // Where the mail password is kept; the program uses the system's keychain.
+// Secrets are UTF-8.
 class SecretStore {
 public:
     virtual ~SecretStore() = default;

@@ -1,5 +1,8 @@
 #include "settings/window_layout.h"
 
+#include <QSize>
+
+#include <algorithm>
 #include <string>
 
 namespace listrel {
@@ -47,7 +50,37 @@ int32_t readOr(const SettingsStore& store, std::string_view name, int32_t fallba
     return value && (!isSize || *value >= 1) ? *value : fallback;
 }
 
+// `value` within [low, high]; `low` wins when the range is empty.
+int32_t clampTo(int32_t value, int32_t low, int32_t high)
+{
+    return std::max(low, std::min(value, high));
+}
+
 } // namespace
+
+WindowLayout fitToScreen(WindowLayout layout, const QRect& screen, bool verticalView)
+{
+    if (screen.isEmpty())
+        return layout;
+    layout.Width = clampTo(layout.Width, std::min(MinimumWindowWidth, screen.width()), screen.width());
+    layout.Height = clampTo(layout.Height, std::min(MinimumWindowHeight, screen.height()), screen.height());
+    layout.Left = clampTo(layout.Left, screen.left(), screen.left() + screen.width() - layout.Width);
+    layout.Top = clampTo(layout.Top, screen.top(), screen.top() + screen.height() - layout.Height);
+
+    const QSize window = layout.WindowState == 1 ? screen.size() : QSize(layout.Width, layout.Height);
+    // A pane of a splitter that shares `room` with the pane beside it.
+    const auto fitPane = [](int32_t& pane, int32_t room) {
+        pane = clampTo(pane, MinimumPaneSize, room - MinimumPaneSize);
+    };
+    // The grocery page's tree leaves room for the catalogue and the list beside each other.
+    fitPane(layout.Splitter1, window.width() - MinimumPaneSize);
+    fitPane(layout.Splitter2, verticalView ? window.width() - layout.Splitter1 : window.height());
+    fitPane(layout.Splitter3, window.width());
+    for (const Columns& set : ColumnSets)
+        for (int32_t& width : layout.*set.widths)
+            width = clampTo(width, 1, window.width());
+    return layout;
+}
 
 WindowLayout loadWindowLayout(SettingsStore& store, const WindowLayout& designed)
 {

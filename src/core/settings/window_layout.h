@@ -2,6 +2,8 @@
 
 #include "settings/settings_store.h"
 
+#include <QRect>
+
 #include <cstdint>
 #include <vector>
 
@@ -32,6 +34,25 @@ enum class WindowShow { Normal, Maximised, Minimised };
 // designed widths) and reads them all. A value that is not a number, or a
 // size or width below 1, is taken as its designed value.
 WindowLayout loadWindowLayout(SettingsStore& windowStyle, const WindowLayout& designed);
+
+// The least a normal window and a pane beside a splitter keep, so that every
+// part of the window stays visible and its splitter can be grabbed.
+inline constexpr int32_t MinimumWindowWidth = 320;
+inline constexpr int32_t MinimumWindowHeight = 240;
+inline constexpr int32_t MinimumPaneSize = 40;
+
+// The layout made usable on a screen whose available area (without panels
+// and docks, as QScreen::availableGeometry() tells it) is `screen`:
+// - the normal size lies between the minimum and the screen's size, and the
+//   normal position puts the whole window on the screen;
+// - the splitters leave each pane at least MinimumPaneSize of the window (of
+//   its normal size, or of the screen when it opens maximised); Splitter2
+//   counts along the window's width in the vertical view, else its height;
+// - no column is wider than the window.
+// Values that already fit stay as they are. The main window fits what
+// loadWindowLayout read before it applies it, so that the layout it saves at
+// the end is usable as well. An empty `screen` (none known) changes nothing.
+WindowLayout fitToScreen(WindowLayout layout, const QRect& screen, bool verticalView);
 
 // Writes the layout. A maximised window is stored as maximised with the
 // designed normal size; a minimised one keeps the stored window state.

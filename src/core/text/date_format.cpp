@@ -34,6 +34,26 @@ bool startsWithNoCase(std::string_view text, size_t pos, std::string_view prefix
     return true;
 }
 
+bool isNumberField(char letter, size_t run)
+{
+    return letter == 'm' || letter == 'y' || (letter == 'd' && run <= 2);
+}
+
+// Whether the character at `pos` stands between two number fields of a date
+// (d, dd, m, mm, yy, yyyy), as a separator does; the blank after a day name
+// ("ddd dd.mm") does not.
+bool separatesNumbers(std::string_view format, size_t pos)
+{
+    if (pos == 0 || pos + 1 >= format.size())
+        return false;
+    const char before = lower(format[pos - 1]);
+    size_t runBefore = 0;
+    while (runBefore < pos && lower(format[pos - 1 - runBefore]) == before)
+        ++runBefore;
+    const char after = lower(format[pos + 1]);
+    return isNumberField(before, runBefore) && isNumberField(after, runOf(format, pos + 1, after));
+}
+
 QString twoDigits(int value)
 {
     return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
@@ -121,12 +141,12 @@ DateFormatParts splitDateFormat(std::string_view dateFormat)
     if (isBlank(dateFormat))
         parts.dateFormat = Settings{}.DateFormat;
     else if (dateFormat.size() >= 3)
-        parts.separator = dateFormat.substr(dateFormat.size() - 3, 1);
+        parts.separator = std::string(1, dateFormat[dateFormat.size() - 3]);
     parts.order = parts.dateFormat;
     if (!parts.separator.empty())
-        for (char& ch : parts.order)
-            if (ch == parts.separator.front())
-                ch = '.';
+        for (size_t i = 0; i < parts.order.size(); ++i)
+            if (parts.order[i] == parts.separator.front() && separatesNumbers(parts.dateFormat, i))
+                parts.order[i] = '.';
     return parts;
 }
 

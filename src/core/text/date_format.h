@@ -20,8 +20,9 @@ QString formatDateTime(std::string_view pattern, const QDateTime& when, const QL
 
 // The date order and separator the preferences show for a stored date
 // format: the separator is the character between the last two fields, the
-// order is the format with "." for each separator. An empty format becomes
-// the default one, with no separator.
+// order is the format with "." for each separator between two number
+// fields (a blank separator leaves the blank after a day name as it is). An
+// empty format becomes the default one, with no separator.
 struct DateFormatParts {
     std::string dateFormat;
     std::string order;

@@ -88,4 +88,17 @@ std::optional<int32_t> LanguageTexts::offsetOf(std::string_view name) const
     return value ? toNumber(value->Value) : std::nullopt;
 }
 
+std::optional<int32_t> LanguageTexts::replacementFor(int32_t offset) const
+{
+    std::optional<int32_t> first;
+    for (size_t i = 0; i < nameCount_; ++i) {
+        const std::optional<int32_t> known = offsetOf(names_[i]);
+        if (known == offset)
+            return std::nullopt;
+        if (!first)
+            first = known;
+    }
+    return first;
+}
+
 } // namespace listrel

@@ -40,6 +40,11 @@ public:
     const std::array<std::string, MaxLanguages>& names() const { return names_; }
     // The offset of a named language, when its offset text is a number.
     std::optional<int32_t> offsetOf(std::string_view name) const;
+    // The language to use instead of `offset` when no language of the file
+    // has that offset (a damaged setting, or a language the file lost): the
+    // file's first language with an offset. None when `offset` is one of the
+    // file's, or when no language has an offset to fall back on.
+    std::optional<int32_t> replacementFor(int32_t offset) const;
 
 private:
     void add(std::string_view key, std::string_view text);

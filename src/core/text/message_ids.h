@@ -20,7 +20,9 @@
     X(WarningTitle, 1100)         /* title of warnings */                                          \
     X(QuestionTitle, 1101)        /* title of Yes/No questions */                                  \
     X(HelpCannotOpen, 1105)       /* the help pages cannot be shown; the path follows */           \
-    X(PasswordNotKept, 1106)      /* no keychain keeps the mail password */
+    X(PasswordNotKept, 1106)      /* no keychain keeps the mail password */                        \
+    X(CharactersNotKept, 24101)   /* text with characters the files cannot hold; they follow */    \
+    X(LanguageReplaced, 24103)    /* the chosen language is not in the language file any more */
 
 // The store and category tree, the catalogue and the basket.
 #define LISTREL_MESSAGES_GROCERY(X)                                                                \
@@ -62,6 +64,7 @@
     X(PickListEntryTaken, 1074)   /* a pick-list entry that is there already */                    \
     X(DefaultUnit, 1081)          /* the unit of a new product */                                  \
     X(ProductNumberInvalid, 1107) /* a price, barcode or nutrition value that is not a number */   \
+    X(NumberOutOfRange, 24102)    /* a number outside "%1" to "%2", the allowed range */           \
     X(EditUnitsCaption, 47001)    /* the list editor for units, and its column */                  \
     X(EditUnitsColumn, 47002)                                                                      \
     X(EditMannersCaption, 47010)  /* the list editor for manners, and its column */                \

@@ -66,6 +66,31 @@ std::string toCp1252(const QString& text, bool* lossless)
     return bytes;
 }
 
+QStringList charactersOutsideCp1252(const QString& text)
+{
+    QStringList outside;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar ch = text.at(i);
+        const bool pair = ch.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+        char byte;
+        if (!pair && !ch.isSurrogate() && encode(ch.unicode(), byte))
+            continue;
+        const QString character = text.mid(i, pair ? 2 : 1);
+        if (!outside.contains(character))
+            outside.append(character);
+        i += pair ? 1 : 0;
+    }
+    return outside;
+}
+
+QString charactersNotKeptMessage(std::string_view intro, const QStringList& characters)
+{
+    QString message = fromCp1252(intro);
+    for (const QString& character : characters)
+        message += QLatin1Char(' ') + character;
+    return message;
+}
+
 std::string cp1252ToUtf8(std::string_view bytes)
 {
     return fromCp1252(bytes).toStdString();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <string>
 #include <string_view>
@@ -15,6 +16,16 @@ QString fromCp1252(std::string_view bytes);
 // Characters the code page cannot hold become '?'; `lossless` tells whether
 // any did, so the caller can show the stored text at once.
 std::string toCp1252(const QString& text, bool* lossless = nullptr);
+
+// The characters of `text` that the code page cannot hold, each once, in the
+// order they first appear (a character beyond the 16-bit range as one item).
+// Text the user enters is checked with this before anything is stored.
+QStringList charactersOutsideCp1252(const QString& text);
+
+// The message that refuses text holding `characters`: `intro` (message
+// CharactersNotKept of the current language) and the characters, each
+// after a blank.
+QString charactersNotKeptMessage(std::string_view intro, const QStringList& characters);
 
 // UTF-8 for output that is not one of the program's data files.
 std::string cp1252ToUtf8(std::string_view bytes);

@@ -38,7 +38,7 @@ TfrmMain::TfrmMain(PProperties& props, SecretStore& secrets, QWidget* parent)
     , ui(std::make_unique<Ui::TfrmMain>())
     , props_(props)
     , secrets_(secrets)
-    , options_(new TfrmOptions(this))
+    , options_(new TfrmOptions(props_, this))
 {
     ui->setupUi(this);
     ui->Tab->tabBar()->hide();

@@ -6,17 +6,21 @@
 #include "text/text_codec.h"
 #include "platform/clock.h"
 #include "platform/combo_boxes.h"
+#include "platform/text_edge.h"
+
+#include <QLineEdit>
 
 namespace listrel::ui {
 
-TfrmOptions::TfrmOptions(QWidget* parent)
+TfrmOptions::TfrmOptions(const PProperties& props, QWidget* parent)
     : QDialog(parent)
     , ui(std::make_unique<Ui::TfrmOptions>())
+    , props_(props)
 {
     ui->setupUi(this);
     // Set here: a form file cannot hold an item that is a single blank.
     ui->lstSeperator->addItems({QStringLiteral("."), QStringLiteral("-"), QStringLiteral(" ")});
-    connect(ui->btnOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ui->btnOK, &QPushButton::clicked, this, &TfrmOptions::acceptUnlessRefused);
     connect(ui->Button1, &QPushButton::clicked, this, &QDialog::reject);
     connect(ui->lstOrder, &QComboBox::currentIndexChanged, this, &TfrmOptions::showExampleDate);
     connect(ui->lstSeperator, &QComboBox::currentIndexChanged, this, &TfrmOptions::showExampleDate);
@@ -68,7 +72,21 @@ void TfrmOptions::FormShow(const Settings& s, Page mainPage)
     ui->txtServer->setText(fromCp1252(s.MailServer));
     ui->txtFrom->setText(fromCp1252(s.MailFrom));
     ui->txtUsername->setText(fromCp1252(s.MailUserName));
-    ui->txtPassword->setText(fromCp1252(s.MailPassword));
+    ui->txtPassword->setText(QString::fromStdString(s.MailPassword));
+}
+
+void TfrmOptions::acceptUnlessRefused()
+{
+    // The mail texts go to the settings in the code page (the password does not).
+    for (QLineEdit* box : {ui->txtServer, ui->txtFrom, ui->txtUsername}) {
+        if (refuseUnkeepableText(this, props_, box->text())) {
+            ui->tabOpt->setCurrentWidget(ui->tabEMail);
+            box->setFocus();
+            box->selectAll();
+            return;
+        }
+    }
+    accept();
 }
 
 void TfrmOptions::btnOKClick(Settings& s) const
@@ -92,7 +110,7 @@ void TfrmOptions::btnOKClick(Settings& s) const
     s.MailFrom = toCp1252(ui->txtFrom->text());
     s.MailServer = toCp1252(ui->txtServer->text());
     s.MailUserName = toCp1252(ui->txtUsername->text());
-    s.MailPassword = toCp1252(ui->txtPassword->text());
+    s.MailPassword = ui->txtPassword->text().toStdString();
 }
 
 void TfrmOptions::showExampleDate()

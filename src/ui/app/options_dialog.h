@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/properties.h"
 #include "settings/settings.h"
 
 #include <QDialog>
@@ -19,7 +20,8 @@ class TfrmOptions : public QDialog {
 public:
     enum class Page { Grocery, Recipes, Calendar };
 
-    explicit TfrmOptions(QWidget* parent = nullptr);
+    // `props` gives the texts of the messages.
+    explicit TfrmOptions(const PProperties& props, QWidget* parent = nullptr);
     ~TfrmOptions() override;
 
     // Shows the dialog on the page matching the main window's; true and
@@ -28,10 +30,12 @@ public:
 
 private:
     void FormShow(const Settings& settings, Page mainPage);
+    void acceptUnlessRefused();
     void btnOKClick(Settings& settings) const;
     void showExampleDate();
 
     std::unique_ptr<Ui::TfrmOptions> ui;
+    const PProperties& props_;
 };
 
 } // namespace listrel::ui

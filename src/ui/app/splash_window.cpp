@@ -72,6 +72,13 @@ bool TfrmBild::FormCreate(const QString& programDir)
     if (load.stoppedBecause)
         MessageBox::show(this, MessageBox::Icon::Error, fromCp1252(props_.ProductName),
                          fromCp1252(*load.stoppedBecause));
+    // A language the file does not know would leave every text missing; the
+    // replacement is what the settings keep from now on.
+    if (const auto replacement = props_.Language.replacementFor(props_.LanguageOffset)) {
+        props_.LanguageOffset = *replacement;
+        MessageBox::show(this, MessageBox::Icon::Information, fromCp1252(props_.getMsg(msg::NoticeTitle)),
+                         fromCp1252(props_.getMsg(msg::LanguageReplaced)));
+    }
     return true;
 }
 

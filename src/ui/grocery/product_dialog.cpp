@@ -27,6 +27,15 @@ constexpr int PriceLength = 10;
 constexpr int EnergyLength = 6;
 constexpr int GramsLength = 3;
 
+// Makes the date box wide enough for the longest date of the locale, its
+// frame and its cursor.
+void fitToDates(QLineEdit* box, const QLocale& locale)
+{
+    const QFontMetrics metrics = box->fontMetrics();
+    const QString longest = couponDateText(QDate(2088, 12, 28), locale);
+    box->setMinimumWidth(metrics.horizontalAdvance(longest) + 4 * metrics.averageCharWidth());
+}
+
 // Shows a stored text whole even when it is longer than the user may type,
 // so that confirming without a change does not cut it.
 void showText(QLineEdit* box, const QString& text, int maxLength)
@@ -45,7 +54,7 @@ TfrmAdd::TfrmAdd(PProperties& props, QWidget* parent)
     ui->setupUi(this);
     picture_ = new PictureFrame(ui->pnlPicture, ui->Image1);
 
-    KeyFilter::install(ui->txtAnz->lineEdit(), KeyRule::DecimalNumber);
+    KeyFilter::install(ui->txtAnz, KeyRule::DecimalNumber);
     KeyFilter::install(ui->txtPrice, KeyRule::DecimalNumber);
     for (QLineEdit* wholeNumber : {ui->txtBarcode, ui->txtenergy, ui->txtcarbo, ui->txtproteines, ui->txtfat})
         KeyFilter::install(wholeNumber, KeyRule::Digits);
@@ -84,6 +93,7 @@ void TfrmAdd::FormShow()
                              : newProductForm(fromCp1252(props_.getMsg(msg::DefaultUnit)), format));
     ui->tabPages->setCurrentWidget(ui->tabProperties);
     ui->chkCoupon->setEnabled(props_.settings.ShowCoupons);
+    fitToDates(ui->txtDate, format.locale);
     QLineEdit* first = target_.mode == DialogMode::AddToList ? ui->txtAnz->lineEdit() : ui->txtCaption;
     first->setFocus();
     first->selectAll();
@@ -144,9 +154,10 @@ void TfrmAdd::setCouponDateEnabled(bool enabled)
 
 void TfrmAdd::focusField(ProductField field, bool selectText)
 {
-    // In the order of ProductField.
-    QWidget* const fields[] = {ui->txtCaption, ui->txtAnz,     ui->txtUnit,  ui->txtPrice,        ui->txtBarcode,
-                               ui->txtDate,    ui->txtenergy, ui->txtcarbo, ui->txtproteines, ui->txtfat};
+    // In the order of ProductField; a picture is corrected by loading another.
+    QWidget* const fields[] = {ui->txtCaption, ui->txtAnz,     ui->txtUnit,  ui->txtPrice,       ui->txtBarcode,
+                               ui->txtDate,    ui->txtenergy, ui->txtcarbo, ui->txtproteines, ui->txtfat,
+                               ui->memo,       ui->Button2};
     QWidget* box = fields[static_cast<int>(field)];
     ui->tabPages->setCurrentWidget(ui->tabProperties->isAncestorOf(box) ? ui->tabProperties : ui->tabHealth);
     box->setFocus();
@@ -169,7 +180,7 @@ void TfrmAdd::btnOKClick()
     const auto checked = readProductForm(readForm(), target_, props_, Clock::now().date(), QLocale());
     if (const auto* refusal = std::get_if<Refusal>(&checked)) {
         MessageBox::show(this, MessageBox::Icon::Information, fromCp1252(props_.getMsg(msg::NoticeTitle)),
-                         fromCp1252(refusal->text));
+                         refusal->text);
         focusField(refusal->field, refusal->selectText);
         return;
     }
@@ -209,8 +220,8 @@ void TfrmAdd::Button2Click()
     const QString file = FileDialog::getOpenFileName(this, QString(), jpegFiles);
     if (file.isEmpty())
         return;
-    // The name as the data file will hold it, so that one it cannot hold fails at once.
-    showPicture(fromCp1252(toCp1252(file)));
+    // A name the data file cannot hold is refused when the product is confirmed.
+    showPicture(file);
     ui->btnOK->setFocus();
 }
 

@@ -259,7 +259,7 @@ void ProductLists::mouseReleased(QTreeWidget* view, const QPoint& pos, Qt::Mouse
     moveFlag_ = false;
     auto* product = nodeAs<PProduct>(item);
     stepAmount(*product, button == Qt::LeftButton);
-    item->setText(1, wholeAmountText(*product, format_));
+    item->setText(1, amountColumnText(*product, format_));
     if (view == basket_)
         Q_EMIT listChanged();
 }

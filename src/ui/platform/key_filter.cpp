@@ -1,5 +1,6 @@
 #include "key_filter.h"
 
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -8,6 +9,13 @@ namespace listrel::ui {
 void KeyFilter::install(QLineEdit* box, KeyRule rule)
 {
     box->installEventFilter(new KeyFilter(box, rule));
+}
+
+void KeyFilter::install(QComboBox* box, KeyRule rule)
+{
+    auto* filter = new KeyFilter(box->lineEdit(), rule);
+    box->installEventFilter(filter);
+    box->lineEdit()->installEventFilter(filter);
 }
 
 KeyFilter::KeyFilter(QLineEdit* box, KeyRule rule)

@@ -4,6 +4,7 @@
 
 #include <QObject>
 
+class QComboBox;
 class QLineEdit;
 
 namespace listrel::ui {
@@ -14,6 +15,10 @@ class KeyFilter : public QObject {
 public:
     // Filters the keys of `box`, which owns the filter.
     static void install(QLineEdit* box, KeyRule rule);
+    // Filters the keys of an editable combo box. The combo box has the focus
+    // and hands the keys to its line edit directly, past the line edit's
+    // event filters, so the filter watches both.
+    static void install(QComboBox* box, KeyRule rule);
 
 private:
     KeyFilter(QLineEdit* box, KeyRule rule);

@@ -1,7 +1,5 @@
 #include "keychain_secret_store.h"
 
-#include "text/text_codec.h"
-
 #include <QEventLoop>
 #include <qt6keychain/keychain.h>
 
@@ -30,7 +28,7 @@ std::optional<std::string> KeychainSecretStore::read(std::string_view name)
     QKeychain::ReadPasswordJob job(Service);
     if (!run(job, name))
         return std::nullopt;
-    return toCp1252(job.textData());
+    return job.textData().toStdString();
 }
 
 bool KeychainSecretStore::write(std::string_view name, std::string_view secret)
@@ -40,7 +38,7 @@ bool KeychainSecretStore::write(std::string_view name, std::string_view secret)
         return run(job, name) || job.error() == QKeychain::EntryNotFound;
     }
     QKeychain::WritePasswordJob job(Service);
-    job.setTextData(fromCp1252(secret));
+    job.setTextData(QString::fromUtf8(secret.data(), static_cast<qsizetype>(secret.size())));
     return run(job, name);
 }
 

@@ -3,6 +3,7 @@
 #include "ui_edit_units_dialog.h"
 
 #include "app/caption_table.h"
+#include "text/message_ids.h"
 #include "text/text_codec.h"
 #include "platform/message_box.h"
 #include "recipes/pick_list.h"
@@ -12,11 +13,12 @@
 #include <QStyledItemDelegate>
 
 #include <functional>
+#include <utility>
 
 namespace listrel::ui {
 
-// Tells when an in-place edit is committed, also when the text stayed the
-// same, and finishes an edit still open when the dialog is confirmed.
+// Asks whether an in-place edit may be committed, also when the text stayed
+// the same, and finishes an edit still open when the dialog is confirmed.
 class RowEditDelegate : public QStyledItemDelegate {
 public:
     explicit RowEditDelegate(QObject* parent)
@@ -25,7 +27,8 @@ public:
         connect(this, &QAbstractItemDelegate::closeEditor, this, [this] { openEditor_ = nullptr; });
     }
 
-    std::function<void(const QModelIndex&)> edited;
+    // True when the row may take the text.
+    std::function<bool(const QModelIndex&, const QString&)> accepts;
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
@@ -35,20 +38,26 @@ public:
 
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
     {
-        QStyledItemDelegate::setModelData(editor, model, index);
-        edited(index);
+        accepted_ = accepts(index, editor->property("text").toString());
+        if (accepted_)
+            QStyledItemDelegate::setModelData(editor, model, index);
     }
 
-    void commitOpenEdit()
+    // Commits and closes the edit still open, if any; false when its text was refused.
+    bool commitOpenEdit()
     {
-        if (QWidget* editor = openEditor_) {
-            Q_EMIT commitData(editor);
-            Q_EMIT closeEditor(editor);
-        }
+        QWidget* editor = openEditor_;
+        if (!editor)
+            return true;
+        accepted_ = true;
+        Q_EMIT commitData(editor);
+        Q_EMIT closeEditor(editor);
+        return accepted_;
     }
 
 private:
     mutable QPointer<QWidget> openEditor_;
+    mutable bool accepted_ = true;
 };
 
 namespace {
@@ -69,11 +78,13 @@ TfrmEditUnits::TfrmEditUnits(PProperties& props, QWidget* parent)
 {
     ui->setupUi(this);
     delegate_ = new RowEditDelegate(ui->lstUnits);
-    delegate_->edited = [this](const QModelIndex& index) { lstUnitsEdited(index); };
+    delegate_->accepts = [this](const QModelIndex& index, const QString& text) {
+        return lstUnitsEdited(index, text);
+    };
     ui->lstUnits->setItemDelegate(delegate_);
     // Connected after the list's own handler, so that the box appears once
     // the edit box is gone and cannot commit a second time as it loses focus.
-    connect(delegate_, &QAbstractItemDelegate::closeEditor, this, &TfrmEditUnits::showEditWarning);
+    connect(delegate_, &QAbstractItemDelegate::closeEditor, this, &TfrmEditUnits::lstUnitsEditClosed);
     ui->lstUnits->installEventFilter(this);
 
     connect(ui->btnNew, &QPushButton::clicked, this, &TfrmEditUnits::btnNewClick);
@@ -95,6 +106,7 @@ bool TfrmEditUnits::execute(PItem* listRoot)
     ui->lstUnits->headerItem()->setText(0, fromCp1252(props_.getMsg(captions.column)));
 
     ui->lstUnits->clear();
+    unnamedRow_ = nullptr;
     for (const Text& name : pickListEntries(listRoot))
         ui->lstUnits->addTopLevelItem(newRow(fromCp1252(name)));
     selectRow(ui->lstUnits->topLevelItem(0));
@@ -110,15 +122,16 @@ bool TfrmEditUnits::execute(PItem* listRoot)
 
 void TfrmEditUnits::btnOKClick()
 {
-    // An entry still being typed belongs to the list too.
-    delegate_->commitOpenEdit();
-    accept();
+    // An entry still being typed belongs to the list too; a refused one keeps the dialog open.
+    if (delegate_->commitOpenEdit())
+        accept();
 }
 
 void TfrmEditUnits::btnNewClick()
 {
     QTreeWidgetItem* row = newRow(QStringLiteral("Untitled"));
     ui->lstUnits->addTopLevelItem(row);
+    unnamedRow_ = row;
     selectRow(row);
     ui->lstUnits->editItem(row);
 }
@@ -133,9 +146,12 @@ void TfrmEditUnits::btnEditClick()
 
 void TfrmEditUnits::btnDeleteClick()
 {
-    QTreeWidgetItem* row = ui->lstUnits->currentItem();
-    if (!row)
-        return;
+    if (QTreeWidgetItem* row = ui->lstUnits->currentItem())
+        removeRow(row);
+}
+
+void TfrmEditUnits::removeRow(QTreeWidgetItem* row)
+{
     const int index = ui->lstUnits->indexOfTopLevelItem(row);
     delete row;
     const int count = ui->lstUnits->topLevelItemCount();
@@ -188,24 +204,32 @@ void TfrmEditUnits::selectRow(QTreeWidgetItem* row)
     ui->lstUnits->setFocus();
 }
 
-void TfrmEditUnits::lstUnitsEdited(const QModelIndex& index)
+bool TfrmEditUnits::lstUnitsEdited(const QModelIndex& index, const QString& text)
 {
-    const QString text = index.data().toString();
     QStringList others;
     for (int i = 0; i < ui->lstUnits->topLevelItemCount(); ++i) {
         if (i != index.row())
             others.append(ui->lstUnits->topLevelItem(i)->text(0));
     }
-    editWarning_ = pickListEntryWarning(text, others);
+    refusal_.reset();
+    if (const QStringList outside = charactersOutsideCp1252(text); !outside.isEmpty())
+        refusal_ = charactersNotKeptMessage(props_.getMsg(msg::CharactersNotKept), outside);
+    else if (const std::optional<int32_t> warning = pickListEntryWarning(text, others))
+        refusal_ = fromCp1252(props_.getMsg(*warning));
+    if (refusal_)
+        return false;
+    if (ui->lstUnits->topLevelItem(index.row()) == unnamedRow_)
+        unnamedRow_ = nullptr;
+    return true;
 }
 
-void TfrmEditUnits::showEditWarning()
+void TfrmEditUnits::lstUnitsEditClosed()
 {
-    if (editWarning_) {
-        MessageBox::show(this, MessageBox::Icon::Information, QStringLiteral("New Unit"),
-                         fromCp1252(props_.getMsg(*editWarning_)));
-    }
-    editWarning_.reset();
+    if (const std::optional<QString> told = std::exchange(refusal_, std::nullopt))
+        MessageBox::show(this, MessageBox::Icon::Information, QStringLiteral("New Unit"), *told);
+    // A new row that was not given a name goes again, instead of staying "Untitled".
+    if (QTreeWidgetItem* unnamed = std::exchange(unnamedRow_, nullptr))
+        removeRow(unnamed);
 }
 
 } // namespace listrel::ui

@@ -20,7 +20,9 @@ namespace listrel::ui {
 class RowEditDelegate;
 
 // The editor of a pick list (units, manners or meals): entries are added,
-// renamed in place, deleted and moved, and OK makes them the list.
+// renamed in place, deleted and moved, and OK makes them the list. An
+// empty entry, one the list has already and one the data files cannot hold
+// are refused: the row keeps its text, and a new row goes again.
 class TfrmEditUnits : public QDialog {
     Q_OBJECT
 
@@ -39,8 +41,9 @@ private:
     void btnDeleteClick();
     void btnUpClick();
     void btnDownClick();
-    void lstUnitsEdited(const QModelIndex& index);
-    void showEditWarning();
+    bool lstUnitsEdited(const QModelIndex& index, const QString& text);
+    void lstUnitsEditClosed();
+    void removeRow(QTreeWidgetItem* row);
     void moveSelected(int step);
     void selectRow(QTreeWidgetItem* row);
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -48,8 +51,10 @@ private:
     std::unique_ptr<Ui::TfrmEditUnits> ui;
     PProperties& props_;
     RowEditDelegate* delegate_ = nullptr;
-    // The message about the entry just edited, told when its edit box closes.
-    std::optional<int32_t> editWarning_;
+    // Why the entry just edited was refused, told when its edit box closes.
+    std::optional<QString> refusal_;
+    // A row New added that has not been given a name yet.
+    QTreeWidgetItem* unnamedRow_ = nullptr;
 };
 
 } // namespace listrel::ui
