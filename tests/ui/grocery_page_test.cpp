@@ -124,13 +124,13 @@ protected:
                 EXPECT_TRUE(live.count(ui::nodeOf(view->topLevelItem(i))));
     }
 
-    // Types a name into the open in-place editor and confirms it.
+    // Puts a name into the open in-place editor and confirms it.
     void typeName(const QString& name)
     {
         auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
         ASSERT_NE(editor, nullptr);
         editor->selectAll();
-        QTest::keyClicks(editor, name);
+        editor->insert(name); // as pasted: the key helpers know only ASCII
         QTest::keyClick(editor, Qt::Key_Return);
         QCoreApplication::processEvents(); // the editor commits on the next turn of the event loop
     }
@@ -163,6 +163,12 @@ TEST_F(GroceryPageTest, NewStoreFromTheMenuGoesUnderTheSelectedCategoryAndIsRena
     EXPECT_EQ(program.boxes.shown().front().text, "Please enter a name. \"Untitled\" cannot be used as a name.");
     EXPECT_EQ(store->Caption, "Untitled");
     EXPECT_EQ(tree->currentItem()->text(0), "Untitled");
+
+    trigger("mnuRenCat1");
+    typeName(QStringLiteral("Łódź 寿司 €"));
+    ASSERT_EQ(program.boxes.shown().size(), 2);
+    EXPECT_EQ(program.boxes.shown()[1].text, QStringLiteral("These characters cannot be kept in the program's files: Ł ź 寿 司"));
+    EXPECT_EQ(store->Caption, "Untitled") << "nothing stored";
 
     trigger("mnuRenCat1");
     typeName(QString(60, QLatin1Char('x')));

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSplitter>
 #include <QTimer>
 #include <QMenu>
@@ -276,6 +277,37 @@ TEST(MainWindowLayout, StoredLayoutIsAppliedAtTheNextStart)
     EXPECT_GT(child<QTreeWidget>(program, "lstEvents")->columnWidth(2), 0);
     EXPECT_EQ(child<QSplitter>(program, "Splitter2")->orientation(), Qt::Vertical);
     EXPECT_EQ(child<QTreeWidget>(program, "lstEvents")->topLevelItem(0)->text(0), "09.12.25");
+}
+
+TEST(MainWindowLayout, HostileStoredLayoutGivesAWindowOnTheScreen)
+{
+    {
+        const auto file = openSettingsFile();
+        file->clear();
+        file->setValue("WindowStyle/WindowState", 0);
+        file->setValue("WindowStyle/Width", 99999999);
+        file->setValue("WindowStyle/Height", 2147483647);
+        file->setValue("WindowStyle/Top", -10000);
+        file->setValue("WindowStyle/Left", -10000);
+        file->setValue("WindowStyle/Splitter1", 2147483647);
+        file->setValue("WindowStyle/BColumn0", 2147483647);
+    }
+    test::ProgramFixture program(test::ProgramFixture::KeepSettings);
+    writeSampleDatabase(program.path("database.dat"));
+    ASSERT_TRUE(program.start());
+    program.main->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(program.main.get()));
+    const QRect screen = program.main->screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(program.main->frameGeometry().topLeft())) << "on the screen";
+    EXPECT_LE(program.main->width(), screen.width());
+    EXPECT_LE(program.main->height(), screen.height());
+    EXPECT_GT(child<QTreeWidget>(program, "lstBuch")->width(), 0) << "the catalogue is not squeezed away";
+    EXPECT_LE(child<QTreeWidget>(program, "lstBuch")->columnWidth(0), program.main->width());
+
+    program.main->FormDestroy();
+    const auto file = openSettingsFile();
+    EXPECT_LE(file->value("WindowStyle/Width").toInt(), screen.width()) << "nothing unusable is written back";
+    EXPECT_LE(file->value("WindowStyle/Splitter1").toInt(), screen.width());
 }
 
 TEST(MainWindowLayout, FirstStartIsMaximisedAndAPasswordThatCannotBeKeptIsToldOnce)

@@ -22,6 +22,7 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QLabel>
+#include <QScreen>
 #include <QShortcut>
 #include <QSplitter>
 #include <QStyle>
@@ -170,7 +171,9 @@ void TfrmMain::loadPreferences()
     props_.settings = loadSettings(main, secrets_);
     WindowLayout designed;
     takeColumnWidths(designed);
-    layout_ = loadWindowLayout(windowStyle, designed);
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    layout_ = fitToScreen(loadWindowLayout(windowStyle, designed), screen ? screen->availableGeometry() : QRect(),
+                          props_.settings.VerticalView);
     applyWindowLayout();
 }
 

@@ -4,6 +4,7 @@
 #include "model/item_tree.h"
 #include "platform/icons.h"
 #include "platform/message_box.h"
+#include "platform/text_edge.h"
 #include "text/message_ids.h"
 #include "text/text_codec.h"
 
@@ -163,7 +164,8 @@ void CategoryTreePanel::edited(QTreeWidgetItem* item)
     renaming_ = nullptr;
     PCat* container = asContainer(nodeOf(item));
     const QSignalBlocker quiet(view_);
-    if (!renameNode(container->Caption, toCp1252(item->text(0))))
+    const QString typed = item->text(0);
+    if (!refuseUnkeepableText(view_->window(), props_, typed) && !renameNode(container->Caption, toCp1252(typed)))
         MessageBox::show(view_->window(), MessageBox::Icon::Information, msg(msg::NoticeTitle),
                          msg(msg::NameRequired));
     item->setText(0, fromCp1252(container->Caption));
