@@ -102,13 +102,13 @@ public:
     void addLine(std::string_view keyword, std::string_view argument)
     {
         if (keyword == "store") {
-            store_ = appendChild(db_.GroceryTree.get(), new PStore);
+            store_ = emplaceChild<PStore>(db_.GroceryTree.get());
             store_->Caption = requiredText(argument, "store name");
             category_ = nullptr;
         } else if (keyword == "category") {
             if (!store_)
                 fail("category before the first store");
-            category_ = appendChild(store_, new PCategory);
+            category_ = emplaceChild<PCategory>(store_);
             category_->Caption = requiredText(argument, "category name");
         } else if (keyword == "product") {
             addProduct(argument);
@@ -133,7 +133,7 @@ private:
         const std::vector<std::string_view> fields = splitFields(argument);
         if (fields.size() < 3 || fields.size() > 4)
             fail("a product needs NAME | AMOUNT | UNIT and may have | PRICE");
-        auto* product = appendChild(category_, new PProduct);
+        auto* product = emplaceChild<PProduct>(category_);
         product->Caption = requiredText(fields[0], "product name");
         const Amount amount = parseAmount(fields[1]);
         product->Amount = amount.whole;
@@ -146,7 +146,7 @@ private:
 
     static void addPickListEntry(PItem* list, std::string_view argument, std::string_view what)
     {
-        appendChild(list, new PUnit)->Caption = requiredText(argument, what);
+        emplaceChild<PUnit>(list)->Caption = requiredText(argument, what);
     }
 
     Database db_ = Database::empty();

@@ -48,7 +48,7 @@ PItem* containerFor(const PCat& fileNode, PItem* parent, ChildIndex& index)
 {
     if (PItem* found = index.find(Container::Kind, fileNode.Caption))
         return found;
-    auto* created = appendChild(parent, new Container);
+    auto* created = emplaceChild<Container>(parent);
     created->Caption = fileNode.Caption;
     index.remember(created);
     return created;
@@ -62,7 +62,7 @@ void mergeProduct(const PProduct& fileProduct, PItem* parent, ChildIndex& index)
         found->UnitName = fileProduct.UnitName;
         return;
     }
-    auto* created = appendChild(parent, new PProduct);
+    auto* created = emplaceChild<PProduct>(parent);
     created->OnList = true;
     created->Caption = fileProduct.Caption;
     created->UnitName = fileProduct.UnitName;

@@ -266,7 +266,7 @@ std::unique_ptr<PItem> readTree(ByteReader& in, TreeShape shape, const ReadTreeO
         if (!fitsUnder(shape, node->kind(), parent->kind()))
             throw StreamReadError("record of a kind that does not belong there");
         node->Level = level;
-        previous = appendChild(parent, node.release());
+        previous = appendChild(parent, std::move(node));
     }
     return root;
 }
