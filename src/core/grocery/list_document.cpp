@@ -3,6 +3,7 @@
 #include "io/database_file.h"
 #include "io/files.h"
 #include "model/item_tree.h"
+#include "model/node_fields.h"
 #include "model/tree_stream.h"
 
 #include <deque>
@@ -63,19 +64,12 @@ void mergeProduct(const PProduct& fileProduct, PItem* parent, ChildIndex& index)
         return;
     }
     auto* created = emplaceChild<PProduct>(parent);
+    // The number belongs to the file; the barcode and the fraction stay behind.
+    copyFields(fileProduct, *created, [](const auto& field) {
+        return !isField(field, &PProduct::Number) && !isField(field, &PProduct::Barcode)
+            && !isField(field, &PProduct::AmountNum) && !isField(field, &PProduct::AmountDen);
+    });
     created->OnList = true;
-    created->Caption = fileProduct.Caption;
-    created->UnitName = fileProduct.UnitName;
-    created->Amount = fileProduct.Amount;
-    created->Coupon = fileProduct.Coupon;
-    created->CouponExpires = fileProduct.CouponExpires;
-    created->Comments = fileProduct.Comments;
-    created->PictureFile = fileProduct.PictureFile;
-    created->Fat = fileProduct.Fat;
-    created->Carbo = fileProduct.Carbo;
-    created->Proteines = fileProduct.Proteines;
-    created->Energy = fileProduct.Energy;
-    created->Price = fileProduct.Price;
     index.remember(created);
 }
 
