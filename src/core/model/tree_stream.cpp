@@ -181,11 +181,21 @@ void writeCount(ByteWriter& out, int64_t count)
     out.i32(static_cast<int32_t>(count));
 }
 
-// Walks below `root`, setting levels; `include` decides which nodes are
-// written and whether the walk descends into them.
+// Writes the count and the records of the nodes below `root` that `include`
+// accepts; the walk descends only into those, so the count is exactly the
+// number of records. Sets the level of every node it passes.
 template <class Include>
 void writeRecords(ByteWriter& out, PItem* root, bool exchangeNames, Include include)
 {
+    int64_t count = 0;
+    walkForest(root->FirstChild, [&](const PItem* node) {
+        if (!include(node))
+            return false;
+        ++count;
+        return true;
+    });
+    writeCount(out, count);
+
     RecordWriter records(out, exchangeNames);
     walkForest(root->FirstChild, [&](PItem* node) {
         node->Level = node->Parent == root ? 1 : node->Parent->Level + 1;
@@ -228,13 +238,11 @@ std::unique_ptr<PItem> readTree(ByteReader& in, TreeShape shape, const ReadTreeO
 
 void writeTree(ByteWriter& out, PItem* root, bool tickedOnly, bool exchangeNames)
 {
-    writeCount(out, countNodes(root->FirstChild, tickedOnly));
     writeRecords(out, root, exchangeNames, [tickedOnly](const PItem* node) { return !tickedOnly || node->Marked; });
 }
 
 void writeListSubset(ByteWriter& out, PItem* root)
 {
-    writeCount(out, countListNodes(root->FirstChild));
     writeRecords(out, root, false, [](const PItem* node) {
         const auto* product = as<PProduct>(node);
         return !product || product->OnList;

@@ -46,8 +46,9 @@ std::unique_ptr<PItem> readTree(ByteReader& in, TreeShape shape, const ReadTreeO
 
 // Writes the nodes below `root`. Sets every written node's level and
 // numbers the written products 0, 1, 2, ... in write order. With
-// tickedOnly only ticked nodes whose ancestors are ticked are written; with
-// exchangeNames ingredients carry their product's category and name.
+// tickedOnly only ticked nodes whose ancestors are ticked are counted and
+// written; with exchangeNames ingredients carry their product's category
+// and name.
 void writeTree(ByteWriter& out, PItem* root, bool tickedOnly, bool exchangeNames);
 
 // Writes every store and category and only the products on the list.
