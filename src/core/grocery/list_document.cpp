@@ -1,6 +1,6 @@
 #include "list_document.h"
 
-#include "io/database_file.h"
+#include "io/data_file.h"
 #include "io/files.h"
 #include "model/item_tree.h"
 #include "model/node_fields.h"
@@ -78,7 +78,7 @@ void mergeProduct(const PProduct& fileProduct, PItem* parent, ChildIndex& index)
 std::string writeListDocument(PItem* groceryRoot)
 {
     ByteWriter out;
-    out.i32(FileVersion);
+    writeFileVersion(out);
     writeListSubset(out, groceryRoot);
     return out.take();
 }
@@ -90,11 +90,7 @@ void saveListDocument(const QString& path, PItem* groceryRoot)
 
 std::unique_ptr<PItem> readListDocument(std::string_view bytes)
 {
-    ByteReader in(bytes);
-    const int32_t version = in.i32();
-    if (version != FileVersion)
-        throw WrongVersionError(version);
-    return readTree(in, TreeShape::Grocery);
+    return readSingleTreeFile(bytes, TreeShape::Grocery);
 }
 
 std::unique_ptr<PItem> loadListDocument(const QString& path)
