@@ -7,7 +7,7 @@
 #include "io/database_file.h"
 #include "grocery/list_document.h"
 #include "model/byte_stream.h"
-#include "model/tree_stream.h"
+#include "model/node_fields.h"
 
 #include <cstdint>
 #include <filesystem>

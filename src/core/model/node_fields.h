@@ -2,17 +2,30 @@
 
 #include "item.h"
 
+#include <cstdint>
 #include <stdexcept>
 #include <string_view>
 #include <tuple>
 #include <type_traits>
 
-// The stored fields of every node kind, in the order of its stream record,
-// each with its name. These lists are the one place that says what a node
-// holds in a file: the stream reader and writer, the JSON dump and the list
-// merge all walk them.
+// The stream record of every node kind: its tag and its stored fields in
+// record order, each with its name. These tables are the one place that
+// says what a node holds in a file: the stream reader and writer, the JSON
+// dump and the list merge all walk them.
 
 namespace listrel {
+
+// The tag byte that starts a record and tells its kind.
+enum class RecordTag : uint8_t {
+    Store = 153,
+    Category = 154,
+    Product = 155,
+    RecipeCat = 156,
+    Recipe = 157,
+    Ingredient = 158,
+    Unit = 159,
+    Event = 160,
+};
 
 // What a writer does with a field besides writing the node's value.
 enum class FieldRole {
@@ -54,21 +67,25 @@ constexpr bool isField(const F& field, M member)
         return false;
 }
 
-// The field list of each kind.
+// The tag and the field list of each kind.
 template <class Node>
 struct NodeFields;
 
 template <>
-struct NodeFields<PCat> {
+struct NodeFields<PStore> {
+    static constexpr RecordTag tag = RecordTag::Store;
     static constexpr auto list = std::tuple{field("Caption", &PCat::Caption)};
 };
+
 template <>
-struct NodeFields<PStore> : NodeFields<PCat> {};
-template <>
-struct NodeFields<PCategory> : NodeFields<PCat> {};
+struct NodeFields<PCategory> {
+    static constexpr RecordTag tag = RecordTag::Category;
+    static constexpr auto list = std::tuple{field("Caption", &PCat::Caption)};
+};
 
 template <>
 struct NodeFields<PProduct> {
+    static constexpr RecordTag tag = RecordTag::Product;
     static constexpr auto list = std::tuple{
         field<FieldRole::NumberedByWriter>("Number", &PProduct::Number),
         field("Barcode", &PProduct::Barcode),
@@ -92,12 +109,14 @@ struct NodeFields<PProduct> {
 
 template <>
 struct NodeFields<PRecipeCat> {
+    static constexpr RecordTag tag = RecordTag::RecipeCat;
     static constexpr auto list = std::tuple{field("Caption", &PRecipeCat::Caption)};
 };
 
 // The second reserved value and text come before the first ones in a record.
 template <>
 struct NodeFields<PRecipe> {
+    static constexpr RecordTag tag = RecordTag::Recipe;
     static constexpr auto list = std::tuple{
         field("Servings", &PRecipe::Servings),
         field("Fat", &PRecipe::Fat),
@@ -118,6 +137,7 @@ struct NodeFields<PRecipe> {
 
 template <>
 struct NodeFields<PIngredient> {
+    static constexpr RecordTag tag = RecordTag::Ingredient;
     static constexpr auto list = std::tuple{
         field<FieldRole::LinkedProductNumber>("ProductNumber", &PIngredient::ProductNumber),
         field("Amount", &PIngredient::Amount),
@@ -133,11 +153,13 @@ struct NodeFields<PIngredient> {
 
 template <>
 struct NodeFields<PUnit> {
+    static constexpr RecordTag tag = RecordTag::Unit;
     static constexpr auto list = std::tuple{field("Caption", &PUnit::Caption)};
 };
 
 template <>
 struct NodeFields<PEvent> {
+    static constexpr RecordTag tag = RecordTag::Event;
     static constexpr auto list = std::tuple{
         field("When", &PEvent::When),
         field("Caption", &PEvent::Caption),
@@ -165,29 +187,33 @@ void copyFields(const Node& from, Node& to, Wanted&& wanted)
     std::apply([&](const auto&... fields) { (copy(fields), ...); }, NodeFields<Node>::list);
 }
 
+// Every kind of node a stream holds.
+using StoredKinds = std::tuple<PStore, PCategory, PProduct, PRecipeCat, PRecipe, PIngredient, PUnit, PEvent>;
+
+// Calls `visit(std::type_identity<T>())` for every stored kind T.
+template <class Visit>
+void forEachStoredKind(Visit&& visit)
+{
+    [&]<class... Kinds>(std::type_identity<std::tuple<Kinds...>>) {
+        (visit(std::type_identity<Kinds>()), ...);
+    }(std::type_identity<StoredKinds>());
+}
+
 // Calls `visit(node)` with the node as its own kind (PStore&, PProduct&, ...);
 // a bare PItem or PCat has no fields and no record, which is a fault of the caller.
 template <class Item, class Visit>
-decltype(auto) visitNode(Item& node, Visit&& visit)
+void visitNode(Item& node, Visit&& visit)
 {
-    constexpr bool isConst = std::is_const_v<Item>;
-    const auto cast = [&]<class T>(std::type_identity<T>) -> std::conditional_t<isConst, const T&, T&> {
-        return static_cast<std::conditional_t<isConst, const T&, T&>>(node);
-    };
-    switch (node.kind()) {
-    case NodeKind::Store: return visit(cast(std::type_identity<PStore>{}));
-    case NodeKind::Category: return visit(cast(std::type_identity<PCategory>{}));
-    case NodeKind::Product: return visit(cast(std::type_identity<PProduct>{}));
-    case NodeKind::RecipeCat: return visit(cast(std::type_identity<PRecipeCat>{}));
-    case NodeKind::Recipe: return visit(cast(std::type_identity<PRecipe>{}));
-    case NodeKind::Ingredient: return visit(cast(std::type_identity<PIngredient>{}));
-    case NodeKind::Unit: return visit(cast(std::type_identity<PUnit>{}));
-    case NodeKind::Event: return visit(cast(std::type_identity<PEvent>{}));
-    case NodeKind::Item:
-    case NodeKind::Cat:
-        break;
-    }
-    throw std::logic_error("a bare item has no stored fields");
+    bool visited = false;
+    forEachStoredKind([&]<class T>(std::type_identity<T>) {
+        using Typed = std::conditional_t<std::is_const_v<Item>, const T, T>;
+        if (!visited && node.kind() == T::Kind) {
+            visited = true;
+            visit(static_cast<Typed&>(node));
+        }
+    });
+    if (!visited)
+        throw std::logic_error("a bare item has no stored fields");
 }
 
 } // namespace listrel

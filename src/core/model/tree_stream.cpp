@@ -37,29 +37,6 @@ bool fitsUnder(TreeShape shape, NodeKind child, NodeKind parent)
     return false;
 }
 
-template <class Node>
-constexpr RecordTag recordTagOf()
-{
-    if constexpr (std::is_same_v<Node, PStore>)
-        return RecordTag::Store;
-    else if constexpr (std::is_same_v<Node, PCategory>)
-        return RecordTag::Category;
-    else if constexpr (std::is_same_v<Node, PProduct>)
-        return RecordTag::Product;
-    else if constexpr (std::is_same_v<Node, PRecipeCat>)
-        return RecordTag::RecipeCat;
-    else if constexpr (std::is_same_v<Node, PRecipe>)
-        return RecordTag::Recipe;
-    else if constexpr (std::is_same_v<Node, PIngredient>)
-        return RecordTag::Ingredient;
-    else if constexpr (std::is_same_v<Node, PUnit>)
-        return RecordTag::Unit;
-    else {
-        static_assert(std::is_same_v<Node, PEvent>, "a node kind without a record");
-        return RecordTag::Event;
-    }
-}
-
 template <class T>
 void readValue(ByteReader& in, T& value)
 {
@@ -92,17 +69,14 @@ std::unique_ptr<PItem> readNode(ByteReader& in)
 
 std::unique_ptr<PItem> readNodeTagged(ByteReader& in, uint8_t tag)
 {
-    switch (static_cast<RecordTag>(tag)) {
-    case RecordTag::Store: return readNode<PStore>(in);
-    case RecordTag::Category: return readNode<PCategory>(in);
-    case RecordTag::Product: return readNode<PProduct>(in);
-    case RecordTag::RecipeCat: return readNode<PRecipeCat>(in);
-    case RecordTag::Recipe: return readNode<PRecipe>(in);
-    case RecordTag::Ingredient: return readNode<PIngredient>(in);
-    case RecordTag::Unit: return readNode<PUnit>(in);
-    case RecordTag::Event: return readNode<PEvent>(in);
-    }
-    throw StreamReadError("unknown record tag");
+    std::unique_ptr<PItem> node;
+    forEachStoredKind([&]<class T>(std::type_identity<T>) {
+        if (!node && tag == static_cast<uint8_t>(NodeFields<T>::tag))
+            node = readNode<T>(in);
+    });
+    if (!node)
+        throw StreamReadError("unknown record tag");
+    return node;
 }
 
 std::unique_ptr<PItem> readRecord(ByteReader& in, const ReadTreeOptions& options, size_t count)
@@ -145,7 +119,7 @@ private:
     template <class Node>
     void writeRecord(Node& node)
     {
-        out_.u8(static_cast<uint8_t>(recordTagOf<Node>()));
+        out_.u8(static_cast<uint8_t>(NodeFields<Node>::tag));
         visitFields(node, [&](const auto& field, auto& value) { writeField(node, field, value); });
     }
 

@@ -12,17 +12,6 @@
 
 namespace listrel {
 
-enum class RecordTag : uint8_t {
-    Store = 153,
-    Category = 154,
-    Product = 155,
-    RecipeCat = 156,
-    Recipe = 157,
-    Ingredient = 158,
-    Unit = 159,
-    Event = 160,
-};
-
 // Which node kinds a tree may hold, and under which parents. A stream that
 // puts a node anywhere else did not come from a writer and is unreadable.
 enum class TreeShape { Grocery, Recipes, Events, PickList };
