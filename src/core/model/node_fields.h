@@ -27,7 +27,8 @@ enum class RecordTag : uint8_t {
     Event = 160,
 };
 
-// What a writer does with a field besides writing the node's value.
+// What a writer writes for a field: the node's value, or for the roles
+// below something else.
 enum class FieldRole {
     Stored,
     // The product number: the writer numbers the products as it writes them.
@@ -204,10 +205,11 @@ void forEachStoredKind(Visit&& visit)
 template <class Item, class Visit>
 void visitNode(Item& node, Visit&& visit)
 {
+    const NodeKind kind = node.kind();
     bool visited = false;
     forEachStoredKind([&]<class T>(std::type_identity<T>) {
         using Typed = std::conditional_t<std::is_const_v<Item>, const T, T>;
-        if (!visited && node.kind() == T::Kind) {
+        if (!visited && kind == T::Kind) {
             visited = true;
             visit(static_cast<Typed&>(node));
         }
