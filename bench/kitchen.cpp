@@ -66,7 +66,7 @@ private:
     T* add(PItem* parent)
     {
         --left_;
-        return appendChild(parent, new T);
+        return emplaceChild<T>(parent);
     }
 
     template <size_t N>

@@ -7,11 +7,12 @@
 #include "io/database_file.h"
 #include "grocery/list_document.h"
 #include "model/byte_stream.h"
-#include "model/tree_stream.h"
+#include "model/node_fields.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iostream>
 #include <limits>
 #include <string>
@@ -142,6 +143,29 @@ std::vector<Seed> languageSeeds()
     };
 }
 
+// Eight bytes a value, as a date field of a record holds it.
+std::string storedDates(std::initializer_list<double> values)
+{
+    ByteWriter out;
+    for (const double value : values)
+        out.f64(value);
+    return out.take();
+}
+
+std::vector<Seed> dateTimeSeeds()
+{
+    using Limits = std::numeric_limits<double>;
+    return {
+        {"date_time/kitchen_dates.bin", storedDates({45292.75, 45293.5, 0})},
+        {"date_time/before_1899.bin", storedDates({-1.25, -657434.5})},
+        {"date_time/first_and_last_day.bin", storedDates({-657434, 2958465.99999})},
+        {"date_time/beyond_the_range.bin", storedDates({-657435, 2958466, 1e300, -1e300, 9.3e18})},
+        {"date_time/not_finite.bin", storedDates({Limits::quiet_NaN(), Limits::infinity(), -Limits::infinity()})},
+        {"date_time/extreme_doubles.bin", storedDates({Limits::max(), Limits::lowest(), Limits::denorm_min()})},
+        {"date_time/short.bin", "\x01\x02\x03"},
+    };
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -150,7 +174,8 @@ int main(int argc, char** argv)
         std::cerr << "usage: fuzz_seed_writer CORPUS_FOLDER\n";
         return 2;
     }
-    for (const auto& seeds : {databaseSeeds(), recipeExchangeSeeds(), groceryListSeeds(), languageSeeds()}) {
+    for (const auto& seeds : {databaseSeeds(), recipeExchangeSeeds(), groceryListSeeds(), languageSeeds(),
+                              dateTimeSeeds()}) {
         for (const Seed& seed : seeds) {
             const std::filesystem::path path = std::filesystem::path(argv[1]) / seed.path;
             std::filesystem::create_directories(path.parent_path());

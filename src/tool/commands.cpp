@@ -1,8 +1,8 @@
 #include "commands.h"
 
+#include "grocery/catalogue_text.h"
 #include "io/database_file.h"
 #include "io/files.h"
-#include "catalogue_source.h"
 #include "document_json.h"
 #include "model/byte_stream.h"
 #include "model/item_tree.h"

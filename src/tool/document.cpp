@@ -1,8 +1,8 @@
 #include "document.h"
 
+#include "exchange/recipe_exchange.h"
+#include "grocery/list_document.h"
 #include "io/database_file.h"
-#include "model/byte_stream.h"
-#include "model/tree_stream.h"
 
 #include <algorithm>
 #include <cctype>
@@ -17,15 +17,6 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b)
     return std::ranges::equal(a, b, [](char x, char y) {
         return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
     });
-}
-
-// A list document and an exchange file are the version and one tree stream.
-std::unique_ptr<PItem> readSingleTree(std::string_view bytes, TreeShape shape)
-{
-    ByteReader in(bytes);
-    if (const int32_t version = in.i32(); version != FileVersion)
-        throw WrongVersionError(version);
-    return readTree(in, shape);
 }
 
 Document oneTree(std::string name, std::unique_ptr<PItem> root)
@@ -78,10 +69,9 @@ Document readDocument(std::string_view bytes, DocumentKind kind)
     case DocumentKind::Database:
         return namedTrees(readDatabase(bytes));
     case DocumentKind::GroceryList:
-        return oneTree("GroceryTree", readSingleTree(bytes, TreeShape::Grocery));
+        return oneTree("GroceryTree", readListDocument(bytes));
     case DocumentKind::RecipeExchange:
-        // Exchange files name their products instead of linking them.
-        return oneTree("RecipeTree", readSingleTree(bytes, TreeShape::Recipes));
+        return oneTree("RecipeTree", readRecipeExchange(bytes));
     }
     return {};
 }

@@ -28,7 +28,7 @@ struct NamedTree {
 // The trees of a file in file order.
 using Document = std::vector<NamedTree>;
 
-// Raises WrongVersionError or StreamReadError like the program's own readers.
+// Read by the program's own readers; raises WrongVersionError or StreamReadError.
 Document readDocument(std::string_view bytes, DocumentKind kind);
 
 } // namespace listrel::tool

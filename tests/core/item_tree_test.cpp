@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 namespace listrel {
@@ -37,6 +38,39 @@ TEST(ItemTree, AppendLinksFirstAndFollowingChildrenBothWays)
     EXPECT_EQ(second->Prev, first);
     EXPECT_EQ(second->Parent, root.get());
     EXPECT_EQ(root->FirstChild, first);
+}
+
+// A node that counts its destruction, to show who owns it.
+class CountedNode : public PItem {
+public:
+    explicit CountedNode(int& destroyed) : destroyed_(destroyed) {}
+    ~CountedNode() override { ++destroyed_; }
+
+private:
+    int& destroyed_;
+};
+
+TEST(ItemTree, TheTreeOwnsAppendedNodesUntilTheyAreDetachedOrRemoved)
+{
+    int destroyed = 0;
+    auto root = newRoot();
+    auto* kept = appendChild(root.get(), std::make_unique<CountedNode>(destroyed));
+    auto* removed = appendChild(root.get(), std::make_unique<CountedNode>(destroyed));
+    appendChild(removed, std::make_unique<CountedNode>(destroyed));
+    auto* moved = appendChild(root.get(), std::make_unique<CountedNode>(destroyed));
+
+    ASSERT_TRUE(removeNode(removed, ProductsInUse()));
+    EXPECT_EQ(destroyed, 2) << "a removed node goes with its subtree";
+
+    std::unique_ptr<PItem> detached = detachNode(moved);
+    EXPECT_EQ(root->LastChild, kept);
+    EXPECT_EQ(detached->Parent, nullptr);
+    appendChild(kept, std::move(detached));
+    EXPECT_EQ(destroyed, 2) << "a detached node lives on in the hands it went to";
+    EXPECT_EQ(kept->FirstChild, moved);
+
+    root.reset();
+    EXPECT_EQ(destroyed, 4);
 }
 
 TEST(ItemTree, RemoveMiddleAndFirstSiblingRelinks)

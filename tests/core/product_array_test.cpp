@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
+#include <vector>
 
 namespace listrel {
 namespace {
@@ -93,6 +95,56 @@ TEST(CategoryArray, FindIsCaseSensitive)
     EXPECT_EQ(categories.findByName("Dairy"), dairy);
     EXPECT_EQ(categories.findByName("dairy"), nullptr);
     EXPECT_EQ(categories.findByName("Market"), store);
+}
+
+TEST(ProductArray, LookupsNeverReturnTheSentinel)
+{
+    auto root = newRoot();
+    auto* cat = add<PCategory>(root.get(), "Dairy");
+    addProduct(cat, "Milk")->Barcode = 12;
+    ProductArray products(root->FirstChild);
+    products.sortByName();
+    EXPECT_EQ(products.findByName("ZZZZZZZZZZZZZZZZZZ"), nullptr);
+    EXPECT_EQ(products.findByName(SentinelCaption), nullptr);
+    products.sortByBarcode();
+    EXPECT_EQ(products.findByBarcode(std::numeric_limits<int64_t>::max()), nullptr);
+
+    CategoryArray categories(root->FirstChild);
+    categories.sortByName();
+    EXPECT_EQ(categories.findByName(SentinelCaption), nullptr);
+}
+
+TEST(ProductArray, AProductWithTheSentinelsNameOrBarcodeIsFound)
+{
+    auto root = newRoot();
+    auto* cat = add<PCategory>(root.get(), "Dairy");
+    auto* sleepy = addProduct(cat, "ZZZZZZZZZZZZZZZZZZ");
+    auto* last = addProduct(cat, "Tea");
+    last->Barcode = std::numeric_limits<int64_t>::max();
+    ProductArray products(root->FirstChild);
+    products.sortByName();
+    EXPECT_EQ(products.findByName(SentinelCaption), sleepy);
+    products.sortByBarcode();
+    EXPECT_EQ(products.findByBarcode(std::numeric_limits<int64_t>::max()), last);
+}
+
+// Both orders of the tree, since the sort leaves names that are equal
+// ignoring case in no defined order.
+TEST(CategoryArray, ExactCaseSearchLooksAtEveryNameEqualIgnoringCase)
+{
+    for (const auto& names : {std::vector<std::string>{"Milk", "MILK", "mILK"},
+                              std::vector<std::string>{"mILK", "MILK", "Milk"}}) {
+        auto root = newRoot();
+        auto* store = add<PStore>(root.get(), "Market");
+        std::vector<PCategory*> added;
+        for (const std::string& name : names)
+            added.push_back(add<PCategory>(store, name));
+        CategoryArray categories(root->FirstChild);
+        categories.sortByName();
+        for (PCategory* category : added)
+            EXPECT_EQ(categories.findByName(category->Caption), category) << category->Caption;
+        EXPECT_EQ(categories.findByName("milk"), nullptr);
+    }
 }
 
 TEST(ProductArray, SortOfAnEmptyOrNegativeRangeDoesNothing)

@@ -20,7 +20,7 @@ inline std::unique_ptr<PItem> newRoot()
 template <class T>
 T* add(PItem* parent, const std::string& caption = {})
 {
-    auto* node = appendChild(parent, new T);
+    auto* node = emplaceChild<T>(parent);
     if constexpr (requires { node->Caption; })
         node->Caption = caption;
     return node;

@@ -198,6 +198,23 @@ TEST(TreeStream, TickedOnlySkipsUntickedBranches)
     EXPECT_EQ(countNodes(copy->FirstChild, false), 2);
 }
 
+TEST(TreeStream, TickedOnlyCountsExactlyTheRecordsItWrites)
+{
+    auto root = newRoot();
+    auto* soups = add<PRecipeCat>(root.get(), "Soups");
+    add<PRecipe>(soups, "Minestrone")->Marked = true; // under an unticked category: not reached
+    add<PRecipeCat>(root.get(), "Salads")->Marked = true;
+
+    const std::string bytes = written(root.get(), true, true);
+    EXPECT_EQ(bytes.substr(0, 4), bytesOf({1, 0, 0, 0}));
+    auto copy = reread(bytes, TreeShape::Recipes);
+    ASSERT_EQ(countNodes(copy->FirstChild, false), 1);
+    EXPECT_EQ(as<PRecipeCat>(copy->FirstChild)->Caption, "Salads");
+
+    soups->Next->Marked = false;
+    EXPECT_EQ(written(root.get(), true, true), bytesOf({0, 0, 0, 0})) << "nothing reachable is ticked";
+}
+
 TEST(TreeStream, ListSubsetKeepsEveryContainerAndOnlyListedProducts)
 {
     auto root = newRoot();

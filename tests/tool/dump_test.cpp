@@ -1,6 +1,7 @@
 #include "sample_files.h"
 #include "tool_run.h"
 
+#include "grocery/list_document.h"
 #include "text/text_codec.h"
 
 #include <QJsonArray>
@@ -178,7 +179,7 @@ TEST(DumpDocuments, ListDocumentHoldsTheProductsOnTheList)
     QTemporaryDir dir;
     Database db = sampleKitchen();
     const QString path = dir.filePath("week.glx");
-    writeBytes(path, listDocument(db.GroceryTree.get()));
+    writeBytes(path, writeListDocument(db.GroceryTree.get()));
 
     const ToolRun dump = runToolWith({"dump", pathOf(path)});
     ASSERT_EQ(dump.exitCode, Success) << dump.err;
@@ -216,7 +217,7 @@ TEST(DumpDocuments, AsOverridesTheExtension)
     QTemporaryDir dir;
     Database db = sampleKitchen();
     const std::string database = writeDatabase(db);
-    const std::string list = listDocument(db.GroceryTree.get());
+    const std::string list = writeListDocument(db.GroceryTree.get());
     struct Case {
         const char* fileName;
         std::string bytes;
@@ -253,11 +254,9 @@ TEST(DumpDocuments, DeepNestingIsWrittenWithoutRecursion)
     PItem* parent = root.get();
     for (int level = 1; level <= Depth; ++level)
         parent = add<PCategory>(parent, "c");
-    ByteWriter stream;
-    writeTree(stream, root.get(), false, false);
     QTemporaryDir dir;
     const QString path = dir.filePath("deep.glx");
-    writeBytes(path, versionAnd(stream));
+    writeBytes(path, writeListDocument(root.get()));
 
     const ToolRun dump = runToolWith({"dump", pathOf(path)});
     ASSERT_EQ(dump.exitCode, Success) << dump.err;

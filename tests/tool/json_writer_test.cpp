@@ -61,8 +61,10 @@ TEST(JsonWriter, EscapesWhatJsonStringsCannotHoldAndKeepsUtf8)
         {"\xE2\x82\xAC and \xC3\xA8", "\"\xE2\x82\xAC and \xC3\xA8\""},
         {"del\x7F", "\"del\x7F\""},
     };
-    for (const auto& [text, expected] : cases)
-        EXPECT_EQ(written([&](JsonWriter& w) { w.value(std::string_view(text)); }), expected);
+    for (const auto& [text, expected] : cases) {
+        const std::string_view input = text; // clang 14 cannot capture a structured binding
+        EXPECT_EQ(written([input](JsonWriter& w) { w.value(input); }), expected);
+    }
 }
 
 TEST(JsonWriter, IntegersAreExactAtTheLimitsOfTheirWidth)

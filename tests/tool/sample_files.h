@@ -2,16 +2,17 @@
 
 #include "core/tree_builders.h"
 
+#include "exchange/recipe_exchange.h"
 #include "io/database_file.h"
-#include "model/byte_stream.h"
-#include "model/tree_stream.h"
+#include "model/item_tree.h"
+#include "model/product_array.h"
 
 #include <cstdint>
 #include <limits>
 #include <string>
 
 // A small database whose fields hold values that show how each kind of
-// field is printed, and the list and exchange documents made from it.
+// field is printed, and an exchange file made from it.
 
 namespace listrel::tool::test {
 
@@ -67,27 +68,13 @@ inline Database sampleKitchen()
     return db;
 }
 
-inline std::string versionAnd(const ByteWriter& stream)
-{
-    ByteWriter out;
-    out.i32(FileVersion);
-    return out.take() + stream.bytes();
-}
-
-// A grocery list document: the stores and categories with the products on the list.
-inline std::string listDocument(PItem* groceryRoot)
-{
-    ByteWriter stream;
-    writeListSubset(stream, groceryRoot);
-    return versionAnd(stream);
-}
-
-// A recipe exchange file: the recipes, their ingredients naming their products.
+// A recipe exchange file of every recipe, its ingredients naming their products.
 inline std::string exchangeDocument(PItem* recipeRoot)
 {
-    ByteWriter stream;
-    writeTree(stream, recipeRoot, false, true);
-    return versionAnd(stream);
+    walkForest(recipeRoot->FirstChild, [](PItem* node) { node->Marked = true; });
+    std::string bytes = writeRecipeExchange(recipeRoot);
+    clearMarks(recipeRoot->FirstChild);
+    return bytes;
 }
 
 } // namespace listrel::tool::test

@@ -4,25 +4,6 @@
 
 namespace listrel {
 
-namespace {
-
-// Puts `node` right before `before`, both children of one parent.
-void insertBefore(PItem* node, PItem* before)
-{
-    unlinkNode(node);
-    PItem* parent = before->Parent;
-    node->Parent = parent;
-    node->Next = before;
-    node->Prev = before->Prev;
-    if (before->Prev)
-        before->Prev->Next = node;
-    else
-        parent->FirstChild = node;
-    before->Prev = node;
-}
-
-} // namespace
-
 bool isAcceptableName(std::string_view name)
 {
     return !name.empty() && upperAscii(name) != upperAscii(UntitledName);
@@ -38,17 +19,19 @@ bool renameNode(std::string& caption, std::string_view typed)
 
 bool moveUp(PItem* node)
 {
-    if (!node->Prev)
+    PItem* const previous = node->Prev;
+    if (!previous)
         return false;
-    insertBefore(node, node->Prev);
+    insertBefore(detachNode(node), previous);
     return true;
 }
 
 bool moveDown(PItem* node)
 {
-    if (!node->Next)
+    PItem* const next = node->Next;
+    if (!next)
         return false;
-    insertBefore(node->Next, node);
+    insertBefore(detachNode(next), node);
     return true;
 }
 
@@ -64,8 +47,7 @@ bool canMoveContainer(const PItem* dragged, const PItem* target)
 
 void moveUnder(PItem* node, PItem* target)
 {
-    unlinkNode(node);
-    appendChild(target, node);
+    appendChild(target, detachNode(node));
 }
 
 void moveProducts(const std::vector<PProduct*>& products, PCat* target)

@@ -20,7 +20,7 @@ inline constexpr std::string_view UntitledName = "Untitled";
 template <class Container>
 Container* newContainer(PItem* groceryRoot, PCat* current)
 {
-    auto* node = appendChild(current ? static_cast<PItem*>(current) : groceryRoot, new Container);
+    auto* node = emplaceChild<Container>(current ? static_cast<PItem*>(current) : groceryRoot);
     node->Caption = UntitledName;
     return node;
 }

@@ -1,8 +1,9 @@
 #include "list_document.h"
 
-#include "io/database_file.h"
+#include "io/data_file.h"
 #include "io/files.h"
 #include "model/item_tree.h"
+#include "model/node_fields.h"
 #include "model/tree_stream.h"
 
 #include <deque>
@@ -48,7 +49,7 @@ PItem* containerFor(const PCat& fileNode, PItem* parent, ChildIndex& index)
 {
     if (PItem* found = index.find(Container::Kind, fileNode.Caption))
         return found;
-    auto* created = appendChild(parent, new Container);
+    auto* created = emplaceChild<Container>(parent);
     created->Caption = fileNode.Caption;
     index.remember(created);
     return created;
@@ -62,20 +63,13 @@ void mergeProduct(const PProduct& fileProduct, PItem* parent, ChildIndex& index)
         found->UnitName = fileProduct.UnitName;
         return;
     }
-    auto* created = appendChild(parent, new PProduct);
+    auto* created = emplaceChild<PProduct>(parent);
+    // The number belongs to the file; the barcode and the fraction stay behind.
+    copyFields(fileProduct, *created, [](const auto& field) {
+        return !isField(field, &PProduct::Number) && !isField(field, &PProduct::Barcode)
+            && !isField(field, &PProduct::AmountNum) && !isField(field, &PProduct::AmountDen);
+    });
     created->OnList = true;
-    created->Caption = fileProduct.Caption;
-    created->UnitName = fileProduct.UnitName;
-    created->Amount = fileProduct.Amount;
-    created->Coupon = fileProduct.Coupon;
-    created->CouponExpires = fileProduct.CouponExpires;
-    created->Comments = fileProduct.Comments;
-    created->PictureFile = fileProduct.PictureFile;
-    created->Fat = fileProduct.Fat;
-    created->Carbo = fileProduct.Carbo;
-    created->Proteines = fileProduct.Proteines;
-    created->Energy = fileProduct.Energy;
-    created->Price = fileProduct.Price;
     index.remember(created);
 }
 
@@ -84,7 +78,7 @@ void mergeProduct(const PProduct& fileProduct, PItem* parent, ChildIndex& index)
 std::string writeListDocument(PItem* groceryRoot)
 {
     ByteWriter out;
-    out.i32(FileVersion);
+    writeFileVersion(out);
     writeListSubset(out, groceryRoot);
     return out.take();
 }
@@ -96,11 +90,7 @@ void saveListDocument(const QString& path, PItem* groceryRoot)
 
 std::unique_ptr<PItem> readListDocument(std::string_view bytes)
 {
-    ByteReader in(bytes);
-    const int32_t version = in.i32();
-    if (version != FileVersion)
-        throw WrongVersionError(version);
-    return readTree(in, TreeShape::Grocery);
+    return readSingleTreeFile(bytes, TreeShape::Grocery);
 }
 
 std::unique_ptr<PItem> loadListDocument(const QString& path)

@@ -353,7 +353,7 @@ PProduct* storeProduct(const ProductValues& values, const ProductTarget& target,
 {
     PProduct* product = target.product;
     if (target.mode == DialogMode::NewProduct) {
-        product = appendChild(target.category, new PProduct);
+        product = emplaceChild<PProduct>(target.category);
         product->Level = target.category->Level + 1;
         product->OnList = settings.AddToList;
     }

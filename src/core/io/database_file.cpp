@@ -21,18 +21,10 @@ Database Database::empty()
     return {emptyTree(), emptyTree(), emptyTree(), emptyTree(), emptyTree(), emptyTree()};
 }
 
-WrongVersionError::WrongVersionError(int32_t version)
-    : std::runtime_error("wrong file version " + std::to_string(version))
-    , version_(version)
-{
-}
-
 Database readDatabase(std::string_view bytes)
 {
     ByteReader in(bytes);
-    const int32_t version = in.i32();
-    if (version != FileVersion)
-        throw WrongVersionError(version);
+    readFileVersion(in);
     // Ingredients refer to products by the numbers of the grocery tree just read.
     ProductTable products;
     Database db;
@@ -48,7 +40,7 @@ Database readDatabase(std::string_view bytes)
 std::string writeDatabase(Database& db)
 {
     ByteWriter out;
-    out.i32(FileVersion);
+    writeFileVersion(out);
     // The grocery tree goes first: it numbers the products the ingredients refer to.
     for (PItem* root : {db.GroceryTree.get(), db.RecipeTree.get(), db.EventTree.get(), db.UnitList.get(),
                         db.MannerList.get(), db.MealList.get()})

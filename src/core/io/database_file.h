@@ -1,20 +1,17 @@
 #pragma once
 
+#include "io/data_file.h"
 #include "model/item.h"
 
 #include <QString>
 
-#include <cstdint>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
 // database.dat: the version 2002 and the six trees as tree streams, in this order.
 
 namespace listrel {
-
-inline constexpr int32_t FileVersion = 2002;
 
 // The six trees of the program, each below a bare root of level 0.
 struct Database {
@@ -27,15 +24,6 @@ struct Database {
 
     // Six empty trees.
     static Database empty();
-};
-
-class WrongVersionError : public std::runtime_error {
-public:
-    explicit WrongVersionError(int32_t version);
-    int32_t version() const { return version_; }
-
-private:
-    int32_t version_;
 };
 
 // Raises WrongVersionError, or StreamReadError for damaged content.

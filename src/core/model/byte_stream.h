@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 // Little-endian byte streams over memory: the data files are read whole and
 // parsed from memory, and written into memory before one atomic file write.
@@ -34,6 +35,13 @@ public:
     float f32() { return take<float>(); }
     double f64() { return take<double>(); }
     bool flag() { return u8() != 0; }
+    // Any of the numbers above by its type.
+    template <class T>
+    T number()
+    {
+        static_assert(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>, "flags are read with flag()");
+        return take<T>();
+    }
 
     // A 32-bit byte count and that many bytes.
     std::string text();
@@ -66,6 +74,12 @@ public:
     void f32(float v) { put(v); }
     void f64(double v) { put(v); }
     void flag(bool v) { u8(v ? 1 : 0); }
+    template <class T>
+    void number(T v)
+    {
+        static_assert(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>, "flags are written with flag()");
+        put(v);
+    }
     void text(std::string_view v);
 
     const std::string& bytes() const { return bytes_; }

@@ -49,18 +49,35 @@ bool productInUse(const PItem* recipeRoot, const PProduct* product)
     return found;
 }
 
-bool removeNode(PItem* node, const ProductsInUse& inUse)
+PItem* appendChild(PItem* parent, std::unique_ptr<PItem> owned)
 {
-    if (const auto* product = as<PProduct>(node); product && inUse.contains(product))
-        return false;
-    if (!node->Parent)
-        return false;
-    unlinkNode(node);
-    delete node;
-    return true;
+    PItem* node = owned.release();
+    node->Parent = parent;
+    node->Next = nullptr;
+    node->Prev = parent->LastChild;
+    if (parent->LastChild)
+        parent->LastChild->Next = node;
+    else
+        parent->FirstChild = node;
+    parent->LastChild = node;
+    return node;
 }
 
-void unlinkNode(PItem* node)
+void insertBefore(std::unique_ptr<PItem> owned, PItem* sibling)
+{
+    PItem* node = owned.release();
+    PItem* parent = sibling->Parent;
+    node->Parent = parent;
+    node->Next = sibling;
+    node->Prev = sibling->Prev;
+    if (sibling->Prev)
+        sibling->Prev->Next = node;
+    else
+        parent->FirstChild = node;
+    sibling->Prev = node;
+}
+
+std::unique_ptr<PItem> detachNode(PItem* node)
 {
     PItem* parent = node->Parent;
     if (node->Prev)
@@ -73,6 +90,17 @@ void unlinkNode(PItem* node)
         parent->LastChild = node->Prev;
     node->Prev = node->Next = nullptr;
     node->Parent = nullptr;
+    return std::unique_ptr<PItem>(node);
+}
+
+bool removeNode(PItem* node, const ProductsInUse& inUse)
+{
+    if (const auto* product = as<PProduct>(node); product && inUse.contains(product))
+        return false;
+    if (!node->Parent)
+        return false;
+    detachNode(node).reset();
+    return true;
 }
 
 bool removeSubtree(PItem* top, const ProductsInUse& inUse)

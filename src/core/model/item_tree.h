@@ -3,6 +3,7 @@
 #include "item.h"
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <type_traits>
 #include <unordered_set>
@@ -42,25 +43,38 @@ void walkForest(Node* first, Visit&& visit)
     }
 }
 
-// Makes the fresh `node` the last child of `parent` and returns it.
+// Every node comes into a tree through these, and the tree owns it from then
+// on: it leaves again only through detachNode, removeNode or removeSubtree.
+
+// Makes `node` the last child of `parent`, which takes it over; returns it.
+PItem* appendChild(PItem* parent, std::unique_ptr<PItem> node);
+
 template <class T>
-T* appendChild(PItem* parent, T* node)
+T* appendChild(PItem* parent, std::unique_ptr<T> node)
 {
-    node->Parent = parent;
-    node->Next = nullptr;
-    node->Prev = parent->LastChild;
-    if (parent->LastChild)
-        parent->LastChild->Next = node;
-    else
-        parent->FirstChild = node;
-    parent->LastChild = node;
-    return node;
+    return static_cast<T*>(appendChild(parent, std::unique_ptr<PItem>(std::move(node))));
 }
+
+// A new node of kind T as the last child of `parent`.
+template <class T>
+T* emplaceChild(PItem* parent)
+{
+    return appendChild(parent, std::make_unique<T>());
+}
+
+// Puts `node` right before `sibling`, under the same parent, which takes it over.
+void insertBefore(std::unique_ptr<PItem> node, PItem* sibling);
+
+// Takes `node` (which has a parent) out of its sibling chain and hands it
+// over with its subtree, to be linked elsewhere.
+[[nodiscard]] std::unique_ptr<PItem> detachNode(PItem* node);
 
 // The products that ingredients of a recipe tree link to, gathered in one
 // walk, so that a command removing many products asks in constant time.
 class ProductsInUse {
 public:
+    // No product in use: for trees that hold no products.
+    ProductsInUse() = default;
     explicit ProductsInUse(const PItem* recipeRoot);
     bool contains(const PProduct* product) const { return used_.count(product) > 0; }
 
@@ -70,9 +84,6 @@ private:
 
 // Whether some ingredient below `recipeRoot` links to `product`.
 bool productInUse(const PItem* recipeRoot, const PProduct* product);
-
-// Takes `node` (which has a parent) out of its sibling chain; it keeps its subtree.
-void unlinkNode(PItem* node);
 
 // Unlinks `node` and destroys it with its subtree. Refuses (false) for a
 // product in use and for a node without a parent.

@@ -35,6 +35,22 @@ int64_t lastNotGreater(const std::vector<T*>& entries, std::string_view name)
     return (it - entries.begin()) - 1;
 }
 
+// Entries of one key stand together, in no defined order, and the sentinel
+// may be one of them. Walks back from `last` over the entries `sameKey`
+// accepts and returns the first one `wanted` accepts that is not the sentinel.
+template <class T>
+T* findInRun(const std::vector<T*>& entries, int64_t last, const T* sentinel, auto sameKey, auto wanted)
+{
+    for (int64_t i = last; i >= 0 && sameKey(entries[static_cast<size_t>(i)]); --i) {
+        T* entry = entries[static_cast<size_t>(i)];
+        if (entry != sentinel && wanted(entry))
+            return entry;
+    }
+    return nullptr;
+}
+
+const auto anyEntry = [](const auto*) { return true; };
+
 } // namespace
 
 ProductArray::ProductArray(PItem* first)
@@ -61,19 +77,16 @@ void ProductArray::sortByBarcode(int64_t lowest, int64_t highest)
 
 PProduct* ProductArray::findByName(std::string_view name) const
 {
-    const int64_t lo = lastNotGreater(entries_, name);
-    if (lo >= 0 && compareUpper(entries_[lo]->Caption, name) == 0)
-        return entries_[lo];
-    return nullptr;
+    const auto sameName = [name](const PProduct* e) { return compareUpper(e->Caption, name) == 0; };
+    return findInRun(entries_, lastNotGreater(entries_, name), sentinel_.get(), sameName, anyEntry);
 }
 
 PProduct* ProductArray::findByBarcode(int64_t barcode) const
 {
-    const auto it = std::upper_bound(entries_.begin(), entries_.end(), barcode,
-                                     [](int64_t key, const PProduct* e) { return key < e->Barcode; });
-    if (it == entries_.begin() || (*(it - 1))->Barcode != barcode)
-        return nullptr;
-    return *(it - 1);
+    const auto after = std::upper_bound(entries_.begin(), entries_.end(), barcode,
+                                        [](int64_t key, const PProduct* e) { return key < e->Barcode; });
+    const auto sameBarcode = [barcode](const PProduct* e) { return e->Barcode == barcode; };
+    return findInRun(entries_, (after - entries_.begin()) - 1, sentinel_.get(), sameBarcode, anyEntry);
 }
 
 void ProductArray::insertProduct(PProduct* product)
@@ -99,10 +112,10 @@ void CategoryArray::sortByName(int64_t lowest, int64_t highest)
 
 PCat* CategoryArray::findByName(std::string_view name) const
 {
-    const int64_t lo = lastNotGreater(entries_, name);
-    if (lo >= 0 && entries_[lo]->Caption == name)
-        return entries_[lo];
-    return nullptr;
+    // The halving compares upper-cased names; the match is exact among them.
+    const auto sameUpperName = [name](const PCat* e) { return compareUpper(e->Caption, name) == 0; };
+    return findInRun(entries_, lastNotGreater(entries_, name), sentinel_.get(), sameUpperName,
+                     [name](const PCat* e) { return e->Caption == name; });
 }
 
 void clearMarks(PItem* first)

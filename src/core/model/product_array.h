@@ -33,9 +33,9 @@ public:
     void sortByBarcode() { sortByBarcode(0, static_cast<int64_t>(count()) - 1); }
 
     // On an array sorted by name: a product whose name equals `name`
-    // regardless of the case of a to z.
+    // regardless of the case of a to z. Never the sentinel.
     PProduct* findByName(std::string_view name) const;
-    // On an array sorted by barcode.
+    // On an array sorted by barcode. Never the sentinel.
     PProduct* findByBarcode(int64_t barcode) const;
 
     // Adds a product just created in the tree to an array sorted by name,
@@ -59,7 +59,8 @@ public:
     void sortByName() { sortByName(0, static_cast<int64_t>(count()) - 1); }
 
     // On an array sorted by name: the container whose name equals `name`
-    // exactly, letter case included.
+    // exactly, letter case included, among all names equal to it ignoring
+    // case. Never the sentinel.
     PCat* findByName(std::string_view name) const;
 
 private:

@@ -1,8 +1,11 @@
 #include "tree_stream.h"
 
 #include "item_tree.h"
+#include "node_fields.h"
 
 #include <limits>
+#include <stdexcept>
+#include <type_traits>
 
 namespace listrel {
 
@@ -34,190 +37,116 @@ bool fitsUnder(TreeShape shape, NodeKind child, NodeKind parent)
     return false;
 }
 
-std::unique_ptr<PItem> readRecord(ByteReader& in, const ReadTreeOptions& options, size_t count)
+template <class T>
+void readValue(ByteReader& in, T& value)
 {
-    switch (static_cast<RecordTag>(in.u8())) {
-    case RecordTag::Store: {
-        auto store = std::make_unique<PStore>();
-        store->Caption = in.text();
-        return store;
-    }
-    case RecordTag::Category: {
-        auto category = std::make_unique<PCategory>();
-        category->Caption = in.text();
-        return category;
-    }
-    case RecordTag::Product: {
-        auto p = std::make_unique<PProduct>();
-        p->Number = in.i32();
-        p->Barcode = in.i64();
-        p->Coupon = in.flag();
-        p->OnList = in.flag();
-        p->CouponExpires = in.f64();
-        p->Fat = in.u16();
-        p->Carbo = in.u16();
-        p->Proteines = in.u16();
-        p->Energy = in.u16();
-        p->AmountNum = in.u16();
-        p->AmountDen = in.u16();
-        p->Amount = in.f32();
-        p->Price = in.f32();
-        p->Caption = in.text();
-        p->Comments = in.text();
-        p->PictureFile = in.text();
-        p->UnitName = in.text();
-        if (options.buildProductTable && p->Number >= 0 && static_cast<size_t>(p->Number) < count)
-            (*options.buildProductTable)[static_cast<size_t>(p->Number)] = p.get();
-        return p;
-    }
-    case RecordTag::RecipeCat: {
-        auto cat = std::make_unique<PRecipeCat>();
-        cat->Caption = in.text();
-        return cat;
-    }
-    case RecordTag::Recipe: {
-        auto r = std::make_unique<PRecipe>();
-        r->Servings = in.u16();
-        r->Fat = in.u16();
-        r->Carbo = in.u16();
-        r->Proteines = in.u16();
-        r->Energy = in.u16();
-        r->PrepTime = in.f64();
-        r->Reserved2 = in.u64();
-        r->Reserved1 = in.u32();
-        r->Caption = in.text();
-        r->PictureFile = in.text();
-        r->ReservedText2 = in.text();
-        r->ReservedText1 = in.text();
-        r->ReservedText3 = in.text();
-        r->Instructions = in.text();
-        return r;
-    }
-    case RecordTag::Ingredient: {
-        auto ing = std::make_unique<PIngredient>();
-        const int32_t number = ing->ProductNumber = in.i32();
-        ing->Amount = in.f32();
-        ing->AmountNum = in.u16();
-        ing->AmountDen = in.u16();
-        ing->Checked = in.flag();
-        ing->UnitName = in.text();
-        ing->Manner = in.text();
-        ing->CategoryNameText = in.text();
-        ing->ProductNameText = in.text();
-        if (const ProductTable* table = options.linkIngredients) {
-            if (number >= 0 && static_cast<size_t>(number) < table->size())
-                ing->Product = (*table)[static_cast<size_t>(number)];
-            if (!ing->Product)
-                throw StreamReadError("ingredient refers to a product that does not exist");
-        }
-        return ing;
-    }
-    case RecordTag::Unit: {
-        auto unit = std::make_unique<PUnit>();
-        unit->Caption = in.text();
-        return unit;
-    }
-    case RecordTag::Event: {
-        auto event = std::make_unique<PEvent>();
-        event->When = in.f64();
-        event->Caption = in.text();
-        event->Meal = in.text();
-        return event;
-    }
-    }
-    throw StreamReadError("unknown record tag");
+    if constexpr (std::is_same_v<T, Text>)
+        value = in.text();
+    else if constexpr (std::is_same_v<T, bool>)
+        value = in.flag();
+    else
+        value = in.number<T>();
 }
 
-void writeRecord(ByteWriter& out, PItem* node, int32_t& productCounter, bool exchangeNames)
+template <class T>
+void writeValue(ByteWriter& out, const T& value)
 {
-    switch (node->kind()) {
-    case NodeKind::Store:
-    case NodeKind::Category:
-        out.u8(static_cast<uint8_t>(node->kind() == NodeKind::Store ? RecordTag::Store : RecordTag::Category));
-        out.text(static_cast<PCat*>(node)->Caption);
-        break;
-    case NodeKind::Product: {
-        auto* p = static_cast<PProduct*>(node);
-        p->Number = productCounter++;
-        out.u8(static_cast<uint8_t>(RecordTag::Product));
-        out.i32(p->Number);
-        out.i64(p->Barcode);
-        out.flag(p->Coupon);
-        out.u8(0); // always 0: a list document's reader puts its products on the list itself
-        out.f64(p->CouponExpires);
-        out.u16(p->Fat);
-        out.u16(p->Carbo);
-        out.u16(p->Proteines);
-        out.u16(p->Energy);
-        out.u16(p->AmountNum);
-        out.u16(p->AmountDen);
-        out.f32(p->Amount);
-        out.f32(p->Price);
-        out.text(p->Caption);
-        out.text(p->Comments);
-        out.text(p->PictureFile);
-        out.text(p->UnitName);
-        break;
-    }
-    case NodeKind::RecipeCat:
-        out.u8(static_cast<uint8_t>(RecordTag::RecipeCat));
-        out.text(static_cast<PRecipeCat*>(node)->Caption);
-        break;
-    case NodeKind::Recipe: {
-        const auto* r = static_cast<PRecipe*>(node);
-        out.u8(static_cast<uint8_t>(RecordTag::Recipe));
-        out.u16(r->Servings);
-        out.u16(r->Fat);
-        out.u16(r->Carbo);
-        out.u16(r->Proteines);
-        out.u16(r->Energy);
-        out.f64(r->PrepTime);
-        out.u64(r->Reserved2);
-        out.u32(r->Reserved1);
-        out.text(r->Caption);
-        out.text(r->PictureFile);
-        out.text(r->ReservedText2);
-        out.text(r->ReservedText1);
-        out.text(r->ReservedText3);
-        out.text(r->Instructions);
-        break;
-    }
-    case NodeKind::Ingredient: {
-        const auto* ing = static_cast<PIngredient*>(node);
-        const PProduct* product = ing->Product;
-        if (!product)
-            throw std::logic_error("an ingredient without a product cannot be written");
-        out.u8(static_cast<uint8_t>(RecordTag::Ingredient));
-        out.i32(product->Number);
-        out.f32(ing->Amount);
-        out.u16(ing->AmountNum);
-        out.u16(ing->AmountDen);
-        out.flag(ing->Checked);
-        out.text(ing->UnitName);
-        out.text(ing->Manner);
-        const auto* category = exchangeNames ? asContainer(product->Parent) : nullptr;
-        out.text(category ? std::string_view(category->Caption) : std::string_view());
-        out.text(exchangeNames ? std::string_view(product->Caption) : std::string_view());
-        break;
-    }
-    case NodeKind::Unit:
-        out.u8(static_cast<uint8_t>(RecordTag::Unit));
-        out.text(static_cast<PUnit*>(node)->Caption);
-        break;
-    case NodeKind::Event: {
-        const auto* e = static_cast<PEvent*>(node);
-        out.u8(static_cast<uint8_t>(RecordTag::Event));
-        out.f64(e->When);
-        out.text(e->Caption);
-        out.text(e->Meal);
-        break;
-    }
-    case NodeKind::Item:
-    case NodeKind::Cat:
-        throw std::logic_error("a bare item cannot be written");
-    }
-    out.i32(node->Level);
+    if constexpr (std::is_same_v<T, Text>)
+        out.text(value);
+    else if constexpr (std::is_same_v<T, bool>)
+        out.flag(value);
+    else
+        out.number(value);
 }
+
+template <class Node>
+std::unique_ptr<PItem> readNode(ByteReader& in)
+{
+    auto node = std::make_unique<Node>();
+    visitFields(*node, [&in](const auto&, auto& value) { readValue(in, value); });
+    return node;
+}
+
+std::unique_ptr<PItem> readNodeTagged(ByteReader& in, uint8_t tag)
+{
+    std::unique_ptr<PItem> node;
+    forEachStoredKind([&]<class T>(std::type_identity<T>) {
+        if (!node && tag == static_cast<uint8_t>(NodeFields<T>::tag))
+            node = readNode<T>(in);
+    });
+    if (!node)
+        throw StreamReadError("unknown record tag");
+    return node;
+}
+
+std::unique_ptr<PItem> readRecord(ByteReader& in, const ReadTreeOptions& options, size_t count)
+{
+    std::unique_ptr<PItem> node = readNodeTagged(in, in.u8());
+    if (auto* product = as<PProduct>(node.get()); product && options.buildProductTable) {
+        if (product->Number >= 0 && static_cast<size_t>(product->Number) < count)
+            (*options.buildProductTable)[static_cast<size_t>(product->Number)] = product;
+    }
+    if (auto* ingredient = as<PIngredient>(node.get()); ingredient && options.linkIngredients) {
+        const ProductTable& table = *options.linkIngredients;
+        const int32_t number = ingredient->ProductNumber;
+        if (number >= 0 && static_cast<size_t>(number) < table.size())
+            ingredient->Product = table[static_cast<size_t>(number)];
+        if (!ingredient->Product)
+            throw StreamReadError("ingredient refers to a product that does not exist");
+    }
+    return node;
+}
+
+const PProduct& linkedProduct(const PIngredient& ingredient)
+{
+    if (!ingredient.Product)
+        throw std::logic_error("an ingredient without a product cannot be written");
+    return *ingredient.Product;
+}
+
+// Writes node records; numbers the products it writes from 0.
+class RecordWriter {
+public:
+    RecordWriter(ByteWriter& out, bool exchangeNames) : out_(out), exchangeNames_(exchangeNames) {}
+
+    void write(PItem& node)
+    {
+        visitNode(node, [this](auto& typed) { writeRecord(typed); });
+        out_.i32(node.Level);
+    }
+
+private:
+    template <class Node>
+    void writeRecord(Node& node)
+    {
+        out_.u8(static_cast<uint8_t>(NodeFields<Node>::tag));
+        visitFields(node, [&](const auto& field, auto& value) { writeField(node, field, value); });
+    }
+
+    template <class Node, class F, class T>
+    void writeField(const Node& node, const F&, T& value)
+    {
+        if constexpr (F::role == FieldRole::Stored) {
+            writeValue(out_, value);
+        } else if constexpr (F::role == FieldRole::NumberedByWriter) {
+            value = productCounter_++;
+            writeValue(out_, value);
+        } else if constexpr (F::role == FieldRole::WrittenAsZero) {
+            writeValue(out_, T{});
+        } else if constexpr (F::role == FieldRole::LinkedProductNumber) {
+            writeValue(out_, linkedProduct(node).Number);
+        } else if constexpr (F::role == FieldRole::LinkedCategoryName) {
+            const PCat* category = exchangeNames_ ? asContainer(linkedProduct(node).Parent) : nullptr;
+            out_.text(category ? std::string_view(category->Caption) : std::string_view());
+        } else if constexpr (F::role == FieldRole::LinkedProductName) {
+            out_.text(exchangeNames_ ? std::string_view(linkedProduct(node).Caption) : std::string_view());
+        }
+    }
+
+    ByteWriter& out_;
+    bool exchangeNames_;
+    int32_t productCounter_ = 0;
+};
 
 void writeCount(ByteWriter& out, int64_t count)
 {
@@ -226,17 +155,27 @@ void writeCount(ByteWriter& out, int64_t count)
     out.i32(static_cast<int32_t>(count));
 }
 
-// Walks below `root`, setting levels; `include` decides which nodes are
-// written and whether the walk descends into them.
+// Writes the count and the records of the nodes below `root` that `include`
+// accepts; the walk descends only into those, so the count is exactly the
+// number of records. Sets the level of every node it passes.
 template <class Include>
 void writeRecords(ByteWriter& out, PItem* root, bool exchangeNames, Include include)
 {
-    int32_t productCounter = 0;
+    int64_t count = 0;
+    walkForest(root->FirstChild, [&](const PItem* node) {
+        if (!include(node))
+            return false;
+        ++count;
+        return true;
+    });
+    writeCount(out, count);
+
+    RecordWriter records(out, exchangeNames);
     walkForest(root->FirstChild, [&](PItem* node) {
         node->Level = node->Parent == root ? 1 : node->Parent->Level + 1;
         if (!include(node))
             return false;
-        writeRecord(out, node, productCounter, exchangeNames);
+        records.write(*node);
         return true;
     });
 }
@@ -266,20 +205,18 @@ std::unique_ptr<PItem> readTree(ByteReader& in, TreeShape shape, const ReadTreeO
         if (!fitsUnder(shape, node->kind(), parent->kind()))
             throw StreamReadError("record of a kind that does not belong there");
         node->Level = level;
-        previous = appendChild(parent, node.release());
+        previous = appendChild(parent, std::move(node));
     }
     return root;
 }
 
 void writeTree(ByteWriter& out, PItem* root, bool tickedOnly, bool exchangeNames)
 {
-    writeCount(out, countNodes(root->FirstChild, tickedOnly));
     writeRecords(out, root, exchangeNames, [tickedOnly](const PItem* node) { return !tickedOnly || node->Marked; });
 }
 
 void writeListSubset(ByteWriter& out, PItem* root)
 {
-    writeCount(out, countListNodes(root->FirstChild));
     writeRecords(out, root, false, [](const PItem* node) {
         const auto* product = as<PProduct>(node);
         return !product || product->OnList;

@@ -12,17 +12,6 @@
 
 namespace listrel {
 
-enum class RecordTag : uint8_t {
-    Store = 153,
-    Category = 154,
-    Product = 155,
-    RecipeCat = 156,
-    Recipe = 157,
-    Ingredient = 158,
-    Unit = 159,
-    Event = 160,
-};
-
 // Which node kinds a tree may hold, and under which parents. A stream that
 // puts a node anywhere else did not come from a writer and is unreadable.
 enum class TreeShape { Grocery, Recipes, Events, PickList };
@@ -46,8 +35,9 @@ std::unique_ptr<PItem> readTree(ByteReader& in, TreeShape shape, const ReadTreeO
 
 // Writes the nodes below `root`. Sets every written node's level and
 // numbers the written products 0, 1, 2, ... in write order. With
-// tickedOnly only ticked nodes whose ancestors are ticked are written; with
-// exchangeNames ingredients carry their product's category and name.
+// tickedOnly only ticked nodes whose ancestors are ticked are counted and
+// written; with exchangeNames ingredients carry their product's category
+// and name.
 void writeTree(ByteWriter& out, PItem* root, bool tickedOnly, bool exchangeNames);
 
 // Writes every store and category and only the products on the list.

@@ -26,13 +26,11 @@ std::vector<Text> pickListEntries(const PItem* root)
 
 void replacePickList(PItem* root, const std::vector<Text>& names)
 {
-    while (PItem* old = root->FirstChild) {
-        root->FirstChild = old->Next;
-        delete old;
-    }
-    root->LastChild = nullptr;
+    const ProductsInUse noProducts;
+    while (root->FirstChild)
+        removeNode(root->FirstChild, noProducts);
     for (const Text& name : names) {
-        auto* entry = appendChild(root, new PUnit);
+        auto* entry = emplaceChild<PUnit>(root);
         entry->Level = root->Level + 1;
         entry->Caption = name;
     }

@@ -1,15 +1,17 @@
-#include "catalogue_source.h"
+#include "grocery/catalogue_text.h"
 
-#include "text/text_codec.h"
+#include "grocery/product_entry.h"
 #include "model/item_tree.h"
+#include "text/text_codec.h"
+
+#include <QLocale>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
-#include <limits>
+#include <optional>
 #include <vector>
 
-namespace listrel::tool {
+namespace listrel {
 
 namespace {
 
@@ -44,57 +46,46 @@ std::vector<std::string_view> splitFields(std::string_view s)
     }
 }
 
+QString fromUtf8(std::string_view utf8)
+{
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
 // A name that must be given, as the Windows-1252 bytes the data files store.
 Text requiredText(std::string_view utf8, std::string_view what)
 {
     if (utf8.empty())
         fail(std::string(what) + " missing");
     bool lossless = false;
-    Text bytes = toCp1252(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())), &lossless);
+    Text bytes = toCp1252(fromUtf8(utf8), &lossless);
     if (!lossless)
         fail(std::string(what) + " \"" + std::string(utf8) + "\" has a character Windows-1252 cannot hold");
     return bytes;
 }
 
-template <class Number>
-Number parseNumber(std::string_view text, std::string_view what)
+[[noreturn]] void failNotANumber(std::string_view what, std::string_view text, std::string_view forms)
 {
-    Number value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    const bool parsedAll = error == std::errc() && end == text.data() + text.size();
-    if constexpr (std::is_floating_point_v<Number>) {
-        if (!parsedAll || !std::isfinite(value) || std::signbit(value))
-            fail(std::string(what) + " \"" + std::string(text) + "\" is not a number of 0 or more");
-    } else if (!parsedAll) {
-        fail(std::string(what) + " \"" + std::string(text) + "\" is not a whole number from 0 to "
-             + std::to_string(std::numeric_limits<Number>::max()));
-    }
-    return value;
+    fail(std::string(what) + " \"" + std::string(text) + "\" is not a number of 0 or more" + std::string(forms));
 }
 
-struct Amount {
-    float whole = 0;
-    uint16_t num = 0;
-    uint16_t den = 0;
-};
-
-// "2", "0.5", "1/2" or "1 1/2".
-Amount parseAmount(std::string_view text)
+AmountEntry readAmount(std::string_view text)
 {
-    if (text.find('/') == std::string_view::npos)
-        return {parseNumber<float>(text, "amount"), 0, 0};
-    Amount amount;
-    std::string_view fraction = text;
-    if (const size_t space = text.find_first_of(" \t"); space != std::string_view::npos) {
-        amount.whole = parseNumber<float>(text.substr(0, space), "amount");
-        fraction = trimmed(text.substr(space));
-    }
-    const size_t slash = fraction.find('/');
-    amount.num = parseNumber<uint16_t>(fraction.substr(0, slash), "numerator");
-    amount.den = parseNumber<uint16_t>(fraction.substr(slash + 1), "denominator");
-    if (amount.den == 0)
+    constexpr std::string_view Forms = ", such as 2, 0.5, 1/2 or 1 1/2";
+    const std::optional<AmountEntry> amount = parseAmount(fromUtf8(text), QLocale::c());
+    // The product dialog's range: 0 up to MaxAmount, nothing that is not a number.
+    if (!amount || std::signbit(amount->whole) || !(amount->effective() <= MaxAmount))
+        failNotANumber("amount", text, Forms);
+    if (amount->den == 0 && text.find('/') != std::string_view::npos)
         fail("denominator must not be 0");
-    return amount;
+    return *amount;
+}
+
+float readPrice(std::string_view text)
+{
+    const std::optional<double> price = parsePrice(fromUtf8(text));
+    if (!price || std::signbit(*price) || !(*price <= MaxPrice))
+        failNotANumber("price", text, {});
+    return static_cast<float>(*price);
 }
 
 class CatalogueBuilder {
@@ -102,13 +93,13 @@ public:
     void addLine(std::string_view keyword, std::string_view argument)
     {
         if (keyword == "store") {
-            store_ = appendChild(db_.GroceryTree.get(), new PStore);
+            store_ = emplaceChild<PStore>(db_.GroceryTree.get());
             store_->Caption = requiredText(argument, "store name");
             category_ = nullptr;
         } else if (keyword == "category") {
             if (!store_)
                 fail("category before the first store");
-            category_ = appendChild(store_, new PCategory);
+            category_ = emplaceChild<PCategory>(store_);
             category_->Caption = requiredText(argument, "category name");
         } else if (keyword == "product") {
             addProduct(argument);
@@ -133,20 +124,20 @@ private:
         const std::vector<std::string_view> fields = splitFields(argument);
         if (fields.size() < 3 || fields.size() > 4)
             fail("a product needs NAME | AMOUNT | UNIT and may have | PRICE");
-        auto* product = appendChild(category_, new PProduct);
+        auto* product = emplaceChild<PProduct>(category_);
         product->Caption = requiredText(fields[0], "product name");
-        const Amount amount = parseAmount(fields[1]);
+        const AmountEntry amount = readAmount(fields[1]);
         product->Amount = amount.whole;
         product->AmountNum = amount.num;
         product->AmountDen = amount.den;
         product->UnitName = requiredText(fields[2], "unit");
         if (fields.size() == 4)
-            product->Price = parseNumber<float>(fields[3], "price");
+            product->Price = readPrice(fields[3]);
     }
 
     static void addPickListEntry(PItem* list, std::string_view argument, std::string_view what)
     {
-        appendChild(list, new PUnit)->Caption = requiredText(argument, what);
+        emplaceChild<PUnit>(list)->Caption = requiredText(argument, what);
     }
 
     Database db_ = Database::empty();
@@ -187,4 +178,4 @@ Database parseCatalogue(std::string_view utf8)
     return builder.take();
 }
 
-} // namespace listrel::tool
+} // namespace listrel

@@ -14,10 +14,11 @@
 //   product NAME | AMOUNT | UNIT [| PRICE]  a product of the last category
 //   unit NAME / manner NAME / meal NAME     an entry of a pick list
 //
-// AMOUNT is a decimal number ("0.5"), a fraction ("1/2") or both ("1 1/2").
-// Texts must fit the Windows-1252 code page the data files use.
+// AMOUNT is read as the product dialog reads it, with a decimal point: a
+// number ("0.5"), a fraction ("1/2") or both ("1 1/2"); it and PRICE are 0
+// or more. Texts must fit the Windows-1252 code page the data files use.
 
-namespace listrel::tool {
+namespace listrel {
 
 class CatalogueError : public std::runtime_error {
 public:
@@ -31,4 +32,4 @@ private:
 // Raises CatalogueError for the first malformed line.
 Database parseCatalogue(std::string_view utf8);
 
-} // namespace listrel::tool
+} // namespace listrel

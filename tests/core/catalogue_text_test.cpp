@@ -1,10 +1,10 @@
-#include "catalogue_source.h"
+#include "grocery/catalogue_text.h"
 
 #include "model/item_tree.h"
 
 #include <gtest/gtest.h>
 
-namespace listrel::tool {
+namespace listrel {
 namespace {
 
 std::vector<std::string> captions(const PItem* parent)
@@ -21,7 +21,7 @@ std::vector<std::string> captions(const PItem* parent)
     return result;
 }
 
-TEST(CatalogueSource, BuildsStoresCategoriesProductsAndPickLists)
+TEST(CatalogueText, BuildsStoresCategoriesProductsAndPickLists)
 {
     const Database db = parseCatalogue("\xEF\xBB\xBF# a comment\n"
                                        "unit l\r\n"
@@ -61,7 +61,7 @@ TEST(CatalogueSource, BuildsStoresCategoriesProductsAndPickLists)
     EXPECT_EQ(apples->amount(), 1.5f);
 }
 
-TEST(CatalogueSource, AmountsAreDecimalsFractionsOrBoth)
+TEST(CatalogueText, AmountsAreDecimalsFractionsOrBoth)
 {
     struct Case {
         const char* amount;
@@ -87,7 +87,7 @@ TEST(CatalogueSource, AmountsAreDecimalsFractionsOrBoth)
     }
 }
 
-TEST(CatalogueSource, TextsBecomeWindows1252)
+TEST(CatalogueText, TextsBecomeWindows1252)
 {
     const Database db = parseCatalogue("store Caf\xC3\xA9\ncategory \xE2\x82\xAC" "1 deals\nunit \xC2\xBD cup");
     const auto* store = as<PStore>(db.GroceryTree->FirstChild);
@@ -96,7 +96,7 @@ TEST(CatalogueSource, TextsBecomeWindows1252)
     EXPECT_EQ(as<PUnit>(db.UnitList->FirstChild)->Caption, "\xBD cup");
 }
 
-TEST(CatalogueSource, MalformedLineIsRefusedWithItsNumber)
+TEST(CatalogueText, MalformedLineIsRefusedWithItsNumber)
 {
     const std::string goodStart = "# starter\nstore S\ncategory C\n\nproduct P | 1 | g\n";
     const int goodLines = 5;
@@ -112,9 +112,11 @@ TEST(CatalogueSource, MalformedLineIsRefusedWithItsNumber)
         {"product Q | -0 | g", "amount \"-0\" is not a number"},
         {"product Q | inf | g", "amount \"inf\" is not a number"},
         {"product Q | 1/0 | g", "denominator must not be 0"},
-        {"product Q | 1/70000 | g", "denominator \"70000\" is not a whole number from 0 to 65535"},
+        {"product Q | 1/70000 | g", "amount \"1/70000\" is not a number of 0 or more"},
+        {"product Q | -1 1/2 | g", "amount \"-1 1/2\" is not a number"},
         {"product Q | 1 | ", "unit missing"},
         {"product Q | 1 | g | free", "price \"free\" is not a number"},
+        {"product Q | 1 | g | -0.5", "price \"-0.5\" is not a number of 0 or more"},
         {"unit \xE2\x86\x92", "unit name \"\xE2\x86\x92\" has a character Windows-1252 cannot hold"},
         {"meal \xFF\xFE", "has a character Windows-1252 cannot hold"},
     };
@@ -129,7 +131,7 @@ TEST(CatalogueSource, MalformedLineIsRefusedWithItsNumber)
     }
 }
 
-TEST(CatalogueSource, EntriesNeedTheirContainer)
+TEST(CatalogueText, EntriesNeedTheirContainer)
 {
     const std::pair<std::string, int> cases[] = {
         {"category C", 1},
@@ -148,4 +150,4 @@ TEST(CatalogueSource, EntriesNeedTheirContainer)
 }
 
 } // namespace
-} // namespace listrel::tool
+} // namespace listrel
