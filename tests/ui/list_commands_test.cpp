@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace listrel {
 namespace {
 
@@ -137,6 +139,26 @@ TEST_F(ListCommandsTest, FailedSaveKeepsThePreviousFileAndSaysWhere)
     ASSERT_EQ(program.boxes.shown().size(), 1);
     EXPECT_EQ(program.boxes.shown()[0].text, "The file could not be written: " + blocked);
     EXPECT_FALSE(program.props.ListNamed);
+}
+
+TEST_F(ListCommandsTest, AListWithAnAmountThatIsNoNumberIsRefusedWhole)
+{
+    product("Milk")->OnList = true;
+    product("Milk")->Amount = std::numeric_limits<float>::quiet_NaN();
+    const QString path = program.path("broken.glx");
+    saveListDocument(path, program.props.Trees.GroceryTree.get());
+    product("Milk")->OnList = false;
+    product("Milk")->Amount = 1;
+
+    FileDialog::Script files({path});
+    commands->mnuOpenClick();
+    ASSERT_EQ(program.boxes.shown().size(), 1);
+    EXPECT_EQ(program.boxes.shown()[0].text,
+              "This file cannot be opened: " + path
+                  + "\n\nThe list holds an amount or a price that is not a number from 0 to 1,000,000. "
+                    "Nothing was changed.");
+    EXPECT_FALSE(product("Milk")->OnList);
+    EXPECT_EQ(product("Milk")->Amount, 1);
 }
 
 TEST_F(ListCommandsTest, ExitAsksOnlyWhenSomethingIsListedAndCommandLineListsOpenOnce)

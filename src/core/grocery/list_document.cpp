@@ -1,5 +1,6 @@
 #include "list_document.h"
 
+#include "grocery/product_entry.h"
 #include "io/data_file.h"
 #include "io/files.h"
 #include "model/item_tree.h"
@@ -90,7 +91,17 @@ void saveListDocument(const QString& path, PItem* groceryRoot)
 
 std::unique_ptr<PItem> readListDocument(std::string_view bytes)
 {
-    return readSingleTreeFile(bytes, TreeShape::Grocery);
+    std::unique_ptr<PItem> root = readSingleTreeFile(bytes, TreeShape::Grocery);
+    walkForest(root->FirstChild, [](const PItem* node) {
+        const auto* product = as<PProduct>(node);
+        if (!product)
+            return;
+        // Written the other way round, NaN would pass both comparisons.
+        const double amount = product->amount();
+        if (!(amount >= 0 && amount <= MaxAmount) || !(product->Price >= 0 && product->Price <= MaxPrice))
+            throw ListValueError("amount or price out of range");
+    });
+    return root;
 }
 
 std::unique_ptr<PItem> loadListDocument(const QString& path)

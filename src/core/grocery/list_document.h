@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/byte_stream.h"
 #include "model/item.h"
 
 #include <QString>
@@ -17,8 +18,15 @@ std::string writeListDocument(PItem* groceryRoot);
 // Atomic; raises FileWriteError.
 void saveListDocument(const QString& path, PItem* groceryRoot);
 
-// The document's tree below a new root. Raises WrongVersionError, or
-// StreamReadError for damaged content.
+// Raised for a list document whose amount or price is not a number from 0
+// to the product dialog's limit: such a list is refused whole.
+class ListValueError : public StreamReadError {
+public:
+    using StreamReadError::StreamReadError;
+};
+
+// The document's tree below a new root. Raises WrongVersionError,
+// ListValueError, or StreamReadError for damaged content.
 std::unique_ptr<PItem> readListDocument(std::string_view bytes);
 // Also raises FileOpenError.
 std::unique_ptr<PItem> loadListDocument(const QString& path);

@@ -27,6 +27,7 @@
 // The store and category tree, the catalogue and the basket.
 #define LISTREL_MESSAGES_GROCERY(X)                                                                \
     X(ListEmpty, 1011)            /* nothing is on the grocery list */                             \
+    X(ListValueOutOfRange, 24104) /* a list with an amount or price out of range, %1 the limit */  \
     X(DeleteStore, 1016)          /* delete a store with everything in it? */                      \
     X(DeleteCategory, 1017)       /* delete a category with everything in it? */                   \
     X(ProductsKept, 1018)         /* some products stayed because recipes use them */              \

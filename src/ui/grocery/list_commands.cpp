@@ -5,6 +5,7 @@
 #include "text/message_ids.h"
 #include "text/text_codec.h"
 #include "grocery/list_document.h"
+#include "grocery/product_entry.h"
 #include "grocery_page.h"
 #include "model/byte_stream.h"
 #include "platform/file_dialog.h"
@@ -71,6 +72,11 @@ bool ListCommands::openListFile(const QString& path)
     } catch (const WrongVersionError&) {
         MessageBox::show(window_, MessageBox::Icon::Error, fromCp1252(props_.ProductName),
                          msg(msg::ListWrongVersion) + QStringLiteral("\r\n\r\n") + msg(msg::ListWrongVersionHint));
+        return false;
+    } catch (const ListValueError&) {
+        MessageBox::show(window_, MessageBox::Icon::Error, msg(msg::WarningTitle),
+                         msg(msg::FileCannotOpen) + path + QStringLiteral("\r\n\r\n")
+                             + msg(msg::ListValueOutOfRange).arg(QLocale().toString(MaxAmount, 'f', 0)));
         return false;
     } catch (const FileOpenError&) {
         return cannotOpen();
