@@ -1,6 +1,7 @@
 #include "text/date_time.h"
 #include "text/message_ids.h"
 #include "grocery/product_entry.h"
+#include "message_texts.h"
 #include "tree_builders.h"
 
 #include <QLocale>
@@ -16,19 +17,8 @@ const QLocale English(QLocale::English, QLocale::UnitedStates);
 const QLocale German(QLocale::German, QLocale::Germany);
 const QDate Today(2026, 3, 14);
 
-// Every message text is "#" and its id, so that tests see which were joined.
-void loadMessageIds(PProperties& props)
-{
-    std::string file = "Listrel 2002\r\n[English]1000000\r\n";
-    for (int32_t id : msg::All)
-        file += std::to_string(1000000 + id) + " #" + std::to_string(id) + "\r\n";
-    props.Language.load(file);
-}
-
-std::string text(int32_t id)
-{
-    return "#" + std::to_string(id);
-}
+using test::loadMessageIds;
+using test::text;
 
 ProductForm formOf(const QString& caption, const QString& amount, const QString& unit)
 {
