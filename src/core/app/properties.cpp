@@ -2,6 +2,26 @@
 
 namespace listrel {
 
+QString PProperties::languageFile() const
+{
+    return ProgramDir + QStringLiteral("language.lng");
+}
+
+QString PProperties::helpIndexFile() const
+{
+    return ProgramDir + QStringLiteral("help/index.html");
+}
+
+QString PProperties::starterDatabaseFile() const
+{
+    return ProgramDir + QStringLiteral("starter.dat");
+}
+
+QString PProperties::databaseFile() const
+{
+    return CommandLineDatabase.isEmpty() ? DataDir + QStringLiteral("database.dat") : CommandLineDatabase;
+}
+
 std::string PProperties::getMsg(int32_t id) const
 {
     if (const std::string* text = Language.find(LanguageOffset, id))

@@ -1,17 +1,17 @@
 #include "startup.h"
 
 #include "io/files.h"
-#include "text/message_ids.h"
 #include "model/byte_stream.h"
+#include "text/message_ids.h"
 #include "text/text_codec.h"
 
 namespace listrel {
 
 namespace {
 
-QString databasePath(const PProperties& props)
+std::string cannotWrite(const PProperties& props, const QString& path)
 {
-    return props.ProgramDir + "database.dat";
+    return props.getMsg(msg::FileCannotWrite) + toCp1252(path);
 }
 
 } // namespace
@@ -20,7 +20,7 @@ LanguageLoad loadLanguageFile(PProperties& props)
 {
     std::string bytes;
     try {
-        bytes = readWholeFile(props.ProgramDir + "language.lng");
+        bytes = readWholeFile(props.languageFile());
     } catch (const std::runtime_error&) {
         return {LanguageLoad::Status::Missing, std::nullopt};
     }
@@ -35,7 +35,7 @@ DatabaseLoad loadDatabase(PProperties& props)
 {
     props.SaveDatabaseOnExit = true;
     props.Trees = Database::empty();
-    const QString path = databasePath(props);
+    const QString path = props.databaseFile();
     try {
         props.Trees = loadDatabaseFile(path);
         return {true, {}};
@@ -53,12 +53,12 @@ DatabaseLoad loadDatabase(PProperties& props)
 
 std::optional<std::string> saveDatabase(PProperties& props)
 {
-    const QString path = databasePath(props);
+    const QString path = props.databaseFile();
     try {
         saveDatabaseFile(path, props.Trees);
         return std::nullopt;
-    } catch (const std::exception&) {
-        return props.getMsg(msg::FileCannotWrite) + toCp1252(path);
+    } catch (const FileWriteError&) {
+        return cannotWrite(props, path);
     }
 }
 

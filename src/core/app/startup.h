@@ -6,8 +6,8 @@
 #include <string>
 
 // The program's life around its data files: reading the language file and
-// the database at start-up, writing the database at the end. Each returns
-// the texts to show; the windows decide how.
+// the database at start-up, writing the database at the end. Each returns the texts to show; the windows
+// decide how.
 
 namespace listrel {
 
@@ -18,7 +18,7 @@ struct LanguageLoad {
     std::optional<std::string> stoppedBecause;
 };
 
-// Reads ProgramDir + "language.lng" into props.Language.
+// Reads props.languageFile() into props.Language.
 LanguageLoad loadLanguageFile(PProperties& props);
 
 struct DatabaseLoad {
@@ -27,10 +27,10 @@ struct DatabaseLoad {
     std::string error;
 };
 
-// Reads ProgramDir + "database.dat" into the six trees. When the file is
-// missing the trees stay empty and the shutdown writes an empty database;
-// when it exists but cannot be read, SaveDatabaseOnExit is cleared so the
-// stored data is never overwritten.
+// Reads props.databaseFile() into the six trees. When the file is missing
+// the trees stay empty and the shutdown writes an empty database; when it
+// exists but cannot be read, SaveDatabaseOnExit is cleared so the stored
+// data is never overwritten.
 DatabaseLoad loadDatabase(PProperties& props);
 
 // Writes the six trees atomically; the error message when that fails.
