@@ -55,9 +55,11 @@ TEST(ProgramFiles, ShippedFilesInTheProgramFolderTheUsersInTheDataFolder)
     EXPECT_EQ(props.helpIndexFile(), "/usr/share/listrel/help/index.html");
     EXPECT_EQ(props.starterDatabaseFile(), "/usr/share/listrel/starter.dat");
     EXPECT_EQ(props.databaseFile(), "/home/ann/.local/share/Brenvik/Listrel/database.dat");
+    EXPECT_EQ(props.keptListFile(), "/home/ann/.local/share/Brenvik/Listrel/database.kept.glx");
 
     props.CommandLineDatabase = "/tmp/trial/week.2.dat";
     EXPECT_EQ(props.databaseFile(), "/tmp/trial/week.2.dat");
+    EXPECT_EQ(props.keptListFile(), "/tmp/trial/week.2.kept.glx");
 }
 
 // A prefix with the executable's folder and the shipped starter database,

@@ -1,5 +1,7 @@
 #include "properties.h"
 
+#include <QFileInfo>
+
 namespace listrel {
 
 QString PProperties::languageFile() const
@@ -20,6 +22,12 @@ QString PProperties::starterDatabaseFile() const
 QString PProperties::databaseFile() const
 {
     return CommandLineDatabase.isEmpty() ? DataDir + QStringLiteral("database.dat") : CommandLineDatabase;
+}
+
+QString PProperties::keptListFile() const
+{
+    const QFileInfo database(databaseFile());
+    return database.path() + QLatin1Char('/') + database.completeBaseName() + QStringLiteral(".kept.glx");
 }
 
 std::string PProperties::getMsg(int32_t id) const

@@ -21,8 +21,8 @@ public:
     // the help, the starter database), with a trailing separator. Read only:
     // nothing the program writes goes there.
     QString ProgramDir;
-    // The user's folder of the files the program writes for itself, with a
-    // trailing separator.
+    // The user's folder of the files the program writes for itself (the
+    // database, the kept grocery list), with a trailing separator.
     QString DataDir;
     // The database named on the command line; empty for the one in DataDir.
     QString CommandLineDatabase;
@@ -54,6 +54,9 @@ public:
     QString helpIndexFile() const;
     QString starterDatabaseFile() const;
     QString databaseFile() const;
+    // The grocery list kept from one run to the next, beside the database
+    // it belongs to: "database.kept.glx" for "database.dat".
+    QString keptListFile() const;
 
     // The text of message `id` in the current language. A missing text is
     // reported through the prompter as "String not found: " and the id, and

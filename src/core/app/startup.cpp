@@ -1,17 +1,51 @@
 #include "startup.h"
 
+#include "grocery/list_document.h"
 #include "io/files.h"
 #include "model/byte_stream.h"
 #include "text/message_ids.h"
 #include "text/text_codec.h"
 
+#include <QFile>
+#include <QFileInfo>
+
 namespace listrel {
 
 namespace {
 
+std::string cannotOpen(const PProperties& props, const QString& path)
+{
+    return props.getMsg(msg::FileCannotOpen) + toCp1252(path);
+}
+
 std::string cannotWrite(const PProperties& props, const QString& path)
 {
     return props.getMsg(msg::FileCannotWrite) + toCp1252(path);
+}
+
+// False when a file at `path` is there and stays.
+bool removeIfThere(const QString& path)
+{
+    return !QFileInfo::exists(path) || QFile::remove(path);
+}
+
+// Writes the kept list, or removes it when the list is not to be kept.
+std::optional<std::string> keepList(PProperties& props)
+{
+    const QString path = props.keptListFile();
+    if (props.settings.KeepOnList) {
+        try {
+            saveListDocument(path, props.Trees.GroceryTree.get());
+            return std::nullopt;
+        } catch (const FileWriteError&) {
+            // An older list must not come back beside a newer database.
+            removeIfThere(path);
+            return cannotWrite(props, path);
+        }
+    }
+    if (!removeIfThere(path))
+        return cannotWrite(props, path);
+    return std::nullopt;
 }
 
 } // namespace
@@ -51,6 +85,24 @@ DatabaseLoad loadDatabase(PProperties& props)
     }
 }
 
+std::optional<std::string> restoreKeptList(PProperties& props)
+{
+    const QString path = props.keptListFile();
+    if (!props.settings.KeepOnList || !QFileInfo::exists(path))
+        return std::nullopt;
+    try {
+        const auto list = loadListDocument(path);
+        mergeListDocument(props.Trees.GroceryTree.get(), list.get());
+        return std::nullopt;
+    } catch (const FileOpenError&) {
+        return cannotOpen(props, path);
+    } catch (const WrongVersionError&) {
+        return cannotOpen(props, path);
+    } catch (const StreamReadError&) {
+        return cannotOpen(props, path);
+    }
+}
+
 std::optional<std::string> saveDatabase(PProperties& props)
 {
     const QString path = props.databaseFile();
@@ -60,6 +112,17 @@ std::optional<std::string> saveDatabase(PProperties& props)
     } catch (const FileWriteError&) {
         return cannotWrite(props, path);
     }
+}
+
+std::optional<std::string> saveSession(PProperties& props)
+{
+    if (!props.SaveDatabaseOnExit)
+        return std::nullopt;
+    const auto listError = keepList(props);
+    const auto databaseError = saveDatabase(props);
+    if (listError && databaseError)
+        return *listError + "\r\n\r\n" + *databaseError;
+    return listError ? listError : databaseError;
 }
 
 } // namespace listrel
