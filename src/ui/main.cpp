@@ -2,6 +2,7 @@
 #include "app/message_box_prompter.h"
 #include "app/program_folders.h"
 #include "app/splash_window.h"
+#include "app/termination_signals.h"
 #include "platform/keychain_secret_store.h"
 #include "platform/message_box.h"
 #include "text/text_codec.h"
@@ -81,6 +82,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("listrel"));
     commandLine.process(app);
+    const ui::TerminationSignals terminationSignals;
 
     PProperties props;
     ui::MessageBoxPrompter prompter(props);
