@@ -30,11 +30,12 @@ endforeach()
 add_custom_target(icons ALL DEPENDS ${rendered_icons})
 install(FILES ${icon} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 
-# The manual pages, compressed the way Debian keeps them (no time stamp in
-# the gzip header), and the copyright.
+# The manual pages, the copyright and the changelog, compressed the way
+# Debian keeps them (no time stamp in the gzip header).
+configure_file(data/package/changelog.in ${CMAKE_BINARY_DIR}/package/changelog @ONLY)
 file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/package)
 set(compressed_docs)
-foreach(source data/man/listrel.1 data/man/listrel-tool.1)
+foreach(source data/man/listrel.1 data/man/listrel-tool.1 ${CMAKE_BINARY_DIR}/package/changelog)
     get_filename_component(name ${source} NAME)
     set(target ${CMAKE_BINARY_DIR}/package/${name}.gz)
     add_custom_command(
@@ -47,7 +48,8 @@ endforeach()
 add_custom_target(compressed_docs ALL DEPENDS ${compressed_docs})
 install(FILES ${CMAKE_BINARY_DIR}/package/listrel.1.gz ${CMAKE_BINARY_DIR}/package/listrel-tool.1.gz
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES data/package/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/listrel)
+install(FILES data/package/copyright ${CMAKE_BINARY_DIR}/package/changelog.gz
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/listrel)
 
 # A package manager refreshes these caches itself; a plain install into a
 # live prefix (~/.local) does it here.
