@@ -23,11 +23,12 @@ QString findProgramDir(const QString& executableDir);
 // Gives a first start its database. A data folder that does not exist yet
 // means a first start: it is made, and the database that the program kept
 // beside its executable in older versions is copied in when there is one,
-// the starter database otherwise. The older file stays where it was. An
-// existing data folder is left as it is, so a database lost from it is
-// reported by the load; a database named on the command line leaves the
-// data folder alone. The error message when the folder or its database
-// cannot be made (texts of the current language); nothing is left behind then.
+// the starter database otherwise (without either it stays empty). The older
+// file stays where it was. An existing data folder is left as it is, so a
+// database lost from it is reported by the load; a database named on the
+// command line leaves the data folder alone. The error message when the
+// folder or its database cannot be made (texts of the current language);
+// the folder is removed again then, so the next start is a first start.
 std::optional<std::string> prepareDataFolder(const PProperties& props, const QString& executableDir);
 
 } // namespace listrel
