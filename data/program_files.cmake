@@ -1,4 +1,5 @@
-# The files the program reads from its own folder, placed next to the executables.
+# The files shipped with the program, placed next to the executables, where
+# the program looks first (an install puts them into share/listrel).
 
 set(LISTREL_PROGRAM_DIR ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
 

@@ -1,26 +1,106 @@
 #include "app/main_window.h"
 #include "app/message_box_prompter.h"
+#include "app/program_folders.h"
 #include "app/splash_window.h"
+#include "app/termination_signals.h"
 #include "platform/keychain_secret_store.h"
+#include "platform/message_box.h"
+#include "text/text_codec.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace {
+
+QString dataDir()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QLatin1Char('/');
+}
+
+// The program's options and the document to open.
+class CommandLine {
+public:
+    CommandLine()
+        : help_(parser_.addHelpOption())
+        , version_(parser_.addVersionOption())
+    {
+        parser_.setApplicationDescription(QStringLiteral("Plans grocery shopping, keeps recipes and plans meals."));
+        parser_.addOption(database_);
+        parser_.addPositionalArgument(QStringLiteral("document"),
+                                      QStringLiteral("A grocery list (.glx) or recipe file (.rdat) to open."),
+                                      QStringLiteral("[document]"));
+    }
+
+    // Answers --help and --version, which end the process, before the
+    // program needs a display.
+    void answerQuestions(int& argc, char* argv[])
+    {
+        const QCoreApplication early(argc, argv);
+        parser_.parse(QCoreApplication::arguments());
+        if (parser_.isSet(help_))
+            parser_.showHelp();
+        if (parser_.isSet(version_))
+            parser_.showVersion();
+    }
+
+    // Reads what the window system left of the arguments; a wrong one ends the process.
+    void process(const QCoreApplication& app) { parser_.process(app); }
+
+    // The database named with --database, absolute; empty without one.
+    QString database() const
+    {
+        const QString file = parser_.value(database_);
+        return file.isEmpty() ? QString() : QFileInfo(file).absoluteFilePath();
+    }
+
+    QString document() const { return parser_.positionalArguments().value(0); }
+
+private:
+    QCommandLineParser parser_;
+    const QCommandLineOption help_;
+    const QCommandLineOption version_;
+    const QCommandLineOption database_{
+        QStringLiteral("database"),
+        QStringLiteral("Runs on the database <file> instead of %1database.dat.").arg(dataDir()),
+        QStringLiteral("file")};
+};
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
+    using namespace listrel;
+
     QApplication::setApplicationName(QStringLiteral("Listrel"));
     QApplication::setOrganizationName(QStringLiteral("Brenvik"));
+    QApplication::setApplicationVersion(QStringLiteral(LISTREL_VERSION));
+    CommandLine commandLine;
+    commandLine.answerQuestions(argc, argv);
 
-    listrel::PProperties props;
-    listrel::ui::MessageBoxPrompter prompter(props);
+    QApplication app(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral("listrel"));
+    commandLine.process(app);
+    const ui::TerminationSignals terminationSignals;
+
+    PProperties props;
+    ui::MessageBoxPrompter prompter(props);
     props.prompter = &prompter;
+    props.DataDir = dataDir();
+    props.CommandLineDatabase = commandLine.database();
 
-    listrel::ui::TfrmBild splash(props);
-    if (!splash.FormCreate(QCoreApplication::applicationDirPath()))
+    const QString executableDir = QCoreApplication::applicationDirPath();
+    ui::TfrmBild splash(props);
+    if (!splash.FormCreate(findProgramDir(executableDir)))
         return 1;
-    listrel::ui::KeychainSecretStore keychain;
-    listrel::ui::TfrmMain mainWindow(props, keychain);
-    mainWindow.setCommandLineDocument(QCoreApplication::arguments().value(1));
+    if (const auto error = prepareDataFolder(props, executableDir)) {
+        ui::MessageBox::show(nullptr, ui::MessageBox::Icon::Error, fromCp1252(props.ProductName), fromCp1252(*error));
+        return 1;
+    }
+    ui::KeychainSecretStore keychain;
+    ui::TfrmMain mainWindow(props, keychain);
+    mainWindow.setCommandLineDocument(commandLine.document());
     splash.start(mainWindow);
     const int status = QApplication::exec();
     mainWindow.FormDestroy();

@@ -1,6 +1,7 @@
 #include "text/date_time.h"
 #include "text/message_ids.h"
 #include "grocery/product_entry.h"
+#include "message_texts.h"
 #include "tree_builders.h"
 
 #include <QLocale>
@@ -17,20 +18,11 @@ const QLocale English(QLocale::English, QLocale::UnitedStates);
 const QLocale German(QLocale::German, QLocale::Germany);
 const QDate Today(2026, 3, 14);
 
-// Every message text is "#" and its id, so that tests see which were joined;
-// the range message shows its range as well.
-void loadMessageIds(PProperties& props)
-{
-    std::string file = "Listrel 2002\r\n[English]1000000\r\n";
-    for (int32_t id : msg::All)
-        file += std::to_string(1000000 + id) + " #" + std::to_string(id)
-              + (id == msg::NumberOutOfRange ? " %1-%2" : "") + "\r\n";
-    props.Language.load(file);
-}
+using test::loadMessageIds;
 
 QString text(int32_t id)
 {
-    return QStringLiteral("#") + QString::number(id);
+    return QString::fromStdString(test::text(id));
 }
 
 QString rangeText(const char* max)

@@ -35,9 +35,9 @@ struct MemorySecretStore : SecretStore {
     }
 };
 
-// A program folder holding the shipped language file, and the program's
-// windows started from it the way the program starts them, with message
-// boxes recorded instead of shown.
+// A folder holding the shipped language file and serving as the data folder
+// too, and the program's windows started from it the way the program starts
+// them, with message boxes recorded instead of shown.
 class ProgramFixture {
 public:
     enum Settings { FirstRun, KeepSettings };
@@ -48,6 +48,7 @@ public:
         if (settings == FirstRun)
             openSettingsFile()->clear();
         props.prompter = &prompter;
+        props.DataDir = folder.path() + QLatin1Char('/');
     }
 
     QString path(const QString& name) const { return folder.filePath(name); }

@@ -1,6 +1,34 @@
 #include "properties.h"
 
+#include <QFileInfo>
+
 namespace listrel {
+
+QString PProperties::languageFile() const
+{
+    return ProgramDir + QStringLiteral("language.lng");
+}
+
+QString PProperties::helpIndexFile() const
+{
+    return ProgramDir + QStringLiteral("help/index.html");
+}
+
+QString PProperties::starterDatabaseFile() const
+{
+    return ProgramDir + QStringLiteral("starter.dat");
+}
+
+QString PProperties::databaseFile() const
+{
+    return CommandLineDatabase.isEmpty() ? DataDir + QStringLiteral("database.dat") : CommandLineDatabase;
+}
+
+QString PProperties::keptListFile() const
+{
+    const QFileInfo database(databaseFile());
+    return database.path() + QLatin1Char('/') + database.completeBaseName() + QStringLiteral(".kept.glx");
+}
 
 std::string PProperties::getMsg(int32_t id) const
 {

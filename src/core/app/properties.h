@@ -17,9 +17,15 @@ namespace listrel {
 
 class PProperties {
 public:
-    // The directory of the program file, with a trailing separator; the
-    // database and the language file live there.
+    // The folder of the files shipped with the program (the language file,
+    // the help, the starter database), with a trailing separator. Read only:
+    // nothing the program writes goes there.
     QString ProgramDir;
+    // The user's folder of the files the program writes for itself (the
+    // database, the kept grocery list), with a trailing separator.
+    QString DataDir;
+    // The database named on the command line; empty for the one in DataDir.
+    QString CommandLineDatabase;
     std::string ProductName = "Tolma Listrel";
     // Set when a database load starts; cleared when the stored database
     // must not be overwritten (a wrong version or damaged content).
@@ -35,6 +41,15 @@ public:
     // The grocery list document that Save writes, and whether the list has one.
     QString ListFileName;
     bool ListNamed = false;
+
+    // The paths of the program's own files.
+    QString languageFile() const;
+    QString helpIndexFile() const;
+    QString starterDatabaseFile() const;
+    QString databaseFile() const;
+    // The grocery list kept from one run to the next, beside the database
+    // it belongs to: "database.kept.glx" for "database.dat".
+    QString keptListFile() const;
 
     // The text of message `id` in the current language. A missing text is
     // reported through the prompter as "String not found: " and the id, and

@@ -61,7 +61,7 @@ bool TfrmBild::FormCreate(const QString& programDir)
     const LanguageLoad load = loadLanguageFile(props_);
     switch (load.status) {
     case LanguageLoad::Status::Missing:
-        warn(0, msg::LanguageFileMissing, props_.ProgramDir + QStringLiteral("language.lng"));
+        warn(0, msg::LanguageFileMissing, props_.languageFile());
         return false;
     case LanguageLoad::Status::WrongVersion:
         warn(msg::WarningTitle, msg::LanguageFileVersion);

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "properties.h"
+
+#include <QString>
+
+#include <optional>
+#include <string>
+
+// The two folders of the program's own files. The files shipped with the
+// program are read from the executable's folder in a build and from
+// ../share/listrel beside it once installed; the files the program writes for
+// itself go to the user's data folder, made on the first start.
+
+namespace listrel {
+
+// The folder of the shipped files, with a trailing separator: the
+// executable's folder when it holds the language file, else ../share/listrel
+// when that does, else the executable's folder (where the language file is
+// then reported missing).
+QString findProgramDir(const QString& executableDir);
+
+// Gives a first start its database. A data folder that does not exist yet
+// means a first start: it is made, and the database that the program kept
+// beside its executable in older versions is copied in when there is one,
+// the starter database otherwise (without either it stays empty). The older
+// file stays where it was. An existing data folder is left as it is, so a
+// database lost from it is reported by the load; a database named on the
+// command line leaves the data folder alone. The error message when the
+// folder or its database cannot be made (texts of the current language);
+// the folder is removed again then, so the next start is a first start.
+std::optional<std::string> prepareDataFolder(const PProperties& props, const QString& executableDir);
+
+} // namespace listrel

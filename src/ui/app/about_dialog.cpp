@@ -1,0 +1,49 @@
+#include "about_dialog.h"
+
+#include "ui_about_dialog.h"
+
+#include "text/text_codec.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QUrl>
+
+namespace listrel::ui {
+
+TfrmAbout::TfrmAbout(const PProperties& props, QWidget* parent)
+    : QDialog(parent)
+    , ui(std::make_unique<Ui::TfrmAbout>())
+    , props_(props)
+{
+    ui->setupUi(this);
+    connect(ui->btnOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ui->btnOpenFolder, &QPushButton::clicked, this, &TfrmAbout::btnOpenFolderClick);
+}
+
+TfrmAbout::~TfrmAbout() = default;
+
+void TfrmAbout::execute()
+{
+    const QString product = fromCp1252(props_.ProductName);
+    setWindowTitle(QStringLiteral("About ") + product);
+    ui->lblProduct->setText(product);
+    ui->lblVersion->setText(QStringLiteral("Version ") + QCoreApplication::applicationVersion());
+    ui->lblDataFolder->setText(QDir::toNativeSeparators(dataFolder()));
+    ui->lblDatabase->setText(QDir::toNativeSeparators(props_.databaseFile()));
+    exec();
+}
+
+QString TfrmAbout::dataFolder() const
+{
+    // The folder of the database in use: the data folder unless the command line named another.
+    return QFileInfo(props_.databaseFile()).absolutePath();
+}
+
+void TfrmAbout::btnOpenFolderClick()
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(dataFolder()));
+}
+
+} // namespace listrel::ui

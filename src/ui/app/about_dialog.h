@@ -1,0 +1,36 @@
+#pragma once
+
+#include "app/properties.h"
+
+#include <QDialog>
+
+#include <memory>
+
+namespace Ui {
+class TfrmAbout;
+}
+
+namespace listrel::ui {
+
+// Help > About: the program's name and version, and where the user's data
+// is kept, as text that can be selected and copied, so that the user knows
+// what to back up.
+class TfrmAbout : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TfrmAbout(const PProperties& props, QWidget* parent = nullptr);
+    ~TfrmAbout() override;
+
+    // Shows the program's current folders, modally.
+    void execute();
+
+private:
+    void btnOpenFolderClick();
+    QString dataFolder() const;
+
+    std::unique_ptr<Ui::TfrmAbout> ui;
+    const PProperties& props_;
+};
+
+} // namespace listrel::ui

@@ -1,0 +1,145 @@
+#include "app/startup.h"
+#include "grocery/list_document.h"
+#include "io/files.h"
+#include "message_texts.h"
+#include "text/text_codec.h"
+#include "tree_builders.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <memory>
+
+#include <gtest/gtest.h>
+
+namespace listrel {
+namespace {
+
+using test::add;
+using test::addProduct;
+using test::loadMessageIds;
+using test::text;
+
+// A data folder and a catalogue of a store with milk on the list and eggs not.
+class Session : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        start(props);
+        auto* dairy = add<PCategory>(add<PStore>(props.Trees.GroceryTree.get(), "Market"), "Dairy");
+        milk = addProduct(dairy, "Milk", true);
+        milk->Amount = 3;
+        milk->UnitName = "l";
+        addProduct(dairy, "Eggs");
+        props.SaveDatabaseOnExit = true;
+    }
+
+    void start(PProperties& state) const
+    {
+        loadMessageIds(state);
+        state.DataDir = data.path() + "/";
+    }
+
+    // The state of the next start, its database loaded.
+    PProperties& restart(bool keepOnList = true)
+    {
+        next = std::make_unique<PProperties>();
+        start(*next);
+        next->settings.KeepOnList = keepOnList;
+        EXPECT_TRUE(loadDatabase(*next).loaded);
+        return *next;
+    }
+
+    // The next start's dairy category, the kept list restored.
+    const PItem* restoredDairy(bool keepOnList = true)
+    {
+        EXPECT_EQ(restoreKeptList(restart(keepOnList)), std::nullopt);
+        return next->Trees.GroceryTree->FirstChild->FirstChild;
+    }
+
+    QTemporaryDir data;
+    PProperties props;
+    std::unique_ptr<PProperties> next;
+    PProduct* milk = nullptr;
+};
+
+TEST_F(Session, KeepsTheListBesideADatabaseThatStoresNone)
+{
+    ASSERT_EQ(saveSession(props), std::nullopt);
+    EXPECT_TRUE(QFile::exists(props.keptListFile()));
+    EXPECT_EQ(QDir(data.path()).entryList(QDir::Files), (QStringList{"database.dat", "database.kept.glx"}));
+
+    EXPECT_FALSE(listHoldsProducts(restart().Trees.GroceryTree.get())) << "the database stores no list";
+
+    const PItem* dairy = restoredDairy();
+    const auto* restored = as<PProduct>(dairy->FirstChild);
+    ASSERT_NE(restored, nullptr);
+    EXPECT_EQ(restored->Caption, "Milk");
+    EXPECT_TRUE(restored->OnList);
+    EXPECT_EQ(restored->Amount, 3);
+    EXPECT_EQ(restored->UnitName, "l");
+    EXPECT_FALSE(as<PProduct>(restored->Next)->OnList);
+    EXPECT_EQ(restored->Next->Next, nullptr) << "nothing is added twice";
+}
+
+TEST_F(Session, WithoutKeepingTheListNoneIsWrittenOrRestored)
+{
+    ASSERT_EQ(saveSession(props), std::nullopt);
+    EXPECT_FALSE(as<PProduct>(restoredDairy(false)->FirstChild)->OnList) << "a kept list is not restored";
+
+    props.settings.KeepOnList = false;
+    ASSERT_EQ(saveSession(props), std::nullopt);
+    EXPECT_FALSE(QFile::exists(props.keptListFile())) << "it would come back once the setting is on again";
+    EXPECT_FALSE(as<PProduct>(restoredDairy()->FirstChild)->OnList);
+}
+
+TEST_F(Session, NothingIsWrittenAfterAFailedLoad)
+{
+    const std::string damaged("\xD2\x07\0\0\x09\0\0\0\x99", 9);
+    writeFileAtomically(props.databaseFile(), damaged);
+    writeFileAtomically(props.keptListFile(), "an older list");
+    PProperties failed;
+    start(failed);
+    failed.settings.KeepOnList = true;
+    ASSERT_FALSE(loadDatabase(failed).loaded);
+
+    EXPECT_EQ(saveSession(failed), std::nullopt);
+    EXPECT_EQ(readWholeFile(failed.databaseFile()), damaged);
+    EXPECT_EQ(readWholeFile(failed.keptListFile()), "an older list");
+}
+
+TEST_F(Session, AnUnreadableKeptListIsReportedAndLeavesTheListAsItIs)
+{
+    ASSERT_EQ(saveSession(props), std::nullopt);
+    for (const std::string& bytes : {std::string("\x01\0\0\0", 4), std::string("\xD2\x07\0\0\x09\0\0\0\x99", 9)}) {
+        writeFileAtomically(props.keptListFile(), bytes);
+        PProperties& state = restart();
+        EXPECT_EQ(restoreKeptList(state), text(msg::FileCannotOpen) + toCp1252(props.keptListFile()));
+        EXPECT_FALSE(listHoldsProducts(state.Trees.GroceryTree.get()));
+    }
+}
+
+TEST_F(Session, WriteFailuresNameEachFile)
+{
+    // A database that cannot be written does not keep the list from being kept.
+    QDir().mkpath(props.databaseFile());
+    EXPECT_EQ(saveSession(props), text(msg::FileCannotWrite) + toCp1252(props.databaseFile()));
+    EXPECT_TRUE(QFile::exists(props.keptListFile()));
+
+    props.DataDir = data.filePath("missing/");
+    EXPECT_EQ(saveSession(props), text(msg::FileCannotWrite) + toCp1252(props.keptListFile()) + "\r\n\r\n"
+                                      + text(msg::FileCannotWrite) + toCp1252(props.databaseFile()));
+}
+
+TEST_F(Session, ADatabaseOnTheCommandLineKeepsItsOwnList)
+{
+    props.CommandLineDatabase = data.filePath("trial/week.dat");
+    QDir().mkpath(data.filePath("trial"));
+    ASSERT_EQ(saveSession(props), std::nullopt);
+    EXPECT_EQ(QDir(data.filePath("trial")).entryList(QDir::Files), (QStringList{"week.dat", "week.kept.glx"}));
+    EXPECT_EQ(QDir(data.path()).entryList(QDir::Files), QStringList{});
+}
+
+} // namespace
+} // namespace listrel

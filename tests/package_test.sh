@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Builds the Debian package from the build folder, checks what it holds and
+# what it depends on, starts the program from an unpacked copy with a home
+# of its own, and runs lintian on the package.
+# Arguments: the build folder, a work folder, the program's version.
+set -euo pipefail
+build=$1 work=$2 version=$3
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+rm -rf "$work"
+mkdir -p "$work"
+cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work" >"$work/cpack.log" || fail "cpack: $(cat "$work/cpack.log")"
+deb="$work/listrel_${version}_$(dpkg --print-architecture).deb"
+[[ -f $deb ]] || fail "no package named $(basename "$deb")"
+
+contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
+for path in usr/bin/listrel usr/bin/listrel-tool \
+        usr/share/listrel/language.lng usr/share/listrel/starter.dat usr/share/listrel/help/index.html \
+        usr/share/applications/listrel.desktop usr/share/mime/packages/listrel.xml \
+        usr/share/icons/hicolor/48x48/apps/listrel.png usr/share/icons/hicolor/64x64/apps/listrel.png \
+        usr/share/icons/hicolor/128x128/apps/listrel.png usr/share/icons/hicolor/scalable/apps/listrel.svg \
+        usr/share/doc/listrel/copyright usr/share/doc/listrel/changelog.gz usr/share/man/man1/listrel.1.gz; do
+    grep -qx "./$path" <<<"$contents" || fail "the package lacks /$path"
+done
+! grep -q "database.dat" <<<"$contents" || fail "the package holds a user's database"
+depends=$(dpkg-deb -f "$deb" Depends)
+for library in libqt6widgets6 libqt6keychain1 libc6; do
+    grep -q "\b$library\b" <<<"$depends" || fail "Depends lacks $library: $depends"
+done
+
+# The unpacked program, run with nothing of this machine's user.
+root="$work/root" home="$work/home"
+dpkg-deb -x "$deb" "$root"
+mkdir -p "$home"
+run=(env -i PATH=/usr/bin:/bin HOME="$home" QT_QPA_PLATFORM=offscreen)
+answer=$("${run[@]}" "$root/usr/bin/listrel" --version)
+[[ $answer == "Listrel $version" ]] || fail "--version answered: $answer"
+
+# A first start: the shipped files come from usr/share/listrel, the starter
+# database goes into the data folder, and at the end the program saves it.
+data="$home/.local/share/Brenvik/Listrel" settings="$home/.config/Brenvik/Listrel.ini"
+"${run[@]}" "$root/usr/bin/listrel" >"$work/listrel.log" 2>&1 &
+program=$!
+for _ in $(seq 600); do
+    # The main window reads the settings right before the database.
+    [[ -f $data/database.dat ]] && grep -qs "^keeponlist=" "$settings" && break
+    kill -0 $program 2>/dev/null || fail "the program ended by itself: $(cat "$work/listrel.log")"
+    sleep 0.1
+done
+[[ -f $data/database.dat ]] || fail "no database in the data folder"
+# The window is up a moment later; this ends a program at rest.
+sleep 2
+copied=$(stat -c %i "$data/database.dat")
+kill -TERM $program
+status=0
+wait $program || status=$?
+[[ $status == 0 ]] || fail "the program ended with $status after SIGTERM: $(cat "$work/listrel.log")"
+[[ $(stat -c %i "$data/database.dat") != "$copied" ]] || fail "the database was not saved at the end"
+"${run[@]}" "$root/usr/bin/listrel-tool" check "$data/database.dat" | grep -q "GroceryTree [1-9][0-9]* nodes" \
+    || fail "the saved database lacks the starter catalogue"
+
+lintian --fail-on error "$deb" >"$work/lintian.log" 2>&1 || fail "lintian: $(cat "$work/lintian.log")"
+echo "package ok: $(basename "$deb")"

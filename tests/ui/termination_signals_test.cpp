@@ -1,0 +1,30 @@
+#include "app/termination_signals.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+namespace listrel {
+namespace {
+
+// Each signal ends the event loop the way closing the program does, so the
+// code after it (saving the database) runs.
+TEST(TerminationSignals, EndTheEventLoop)
+{
+    const ui::TerminationSignals terminationSignals;
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        QTimer::singleShot(0, [signal] { std::raise(signal); });
+        // Only for a signal that is lost: the loop would otherwise run forever.
+        QTimer lost;
+        lost.setSingleShot(true);
+        QObject::connect(&lost, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+        lost.start(20000);
+        EXPECT_EQ(QCoreApplication::exec(), 0) << "signal " << signal;
+    }
+}
+
+} // namespace
+} // namespace listrel
