@@ -1,3 +1,4 @@
+#include "app/session_saver.h"
 #include "app/startup.h"
 #include "grocery/list_document.h"
 #include "io/files.h"
@@ -139,6 +140,33 @@ TEST_F(Session, ADatabaseOnTheCommandLineKeepsItsOwnList)
     ASSERT_EQ(saveSession(props), std::nullopt);
     EXPECT_EQ(QDir(data.filePath("trial")).entryList(QDir::Files), (QStringList{"week.dat", "week.kept.glx"}));
     EXPECT_EQ(QDir(data.path()).entryList(QDir::Files), QStringList{});
+}
+
+TEST_F(Session, SaverWritesOnlyWhatChangedSinceTheLastSave)
+{
+    SessionSaver saver(props);
+    saver.remember();
+    EXPECT_EQ(saver.saveIfChanged(), std::nullopt);
+    EXPECT_FALSE(QFile::exists(props.databaseFile())) << "nothing changed since it was remembered";
+
+    milk->Amount = 4;
+    EXPECT_EQ(saver.saveIfChanged(), std::nullopt);
+    ASSERT_TRUE(QFile::exists(props.databaseFile()));
+    ASSERT_TRUE(QFile::remove(props.databaseFile()));
+    EXPECT_EQ(saver.saveIfChanged(), std::nullopt);
+    EXPECT_FALSE(QFile::exists(props.databaseFile())) << "saved already";
+
+    addProduct(milk->Parent, "Butter");
+    props.SaveDatabaseOnExit = false;
+    EXPECT_EQ(saver.saveIfChanged(), std::nullopt);
+    EXPECT_FALSE(QFile::exists(props.databaseFile())) << "never after a failed load";
+
+    props.SaveDatabaseOnExit = true;
+    ASSERT_TRUE(QDir(data.path()).mkdir("database.dat"));
+    EXPECT_NE(saver.saveIfChanged(), std::nullopt) << "a failure is told";
+    ASSERT_TRUE(QDir(data.path()).rmdir("database.dat"));
+    EXPECT_EQ(saver.saveIfChanged(), std::nullopt) << "and tried again";
+    EXPECT_TRUE(QFile::exists(props.databaseFile()));
 }
 
 } // namespace

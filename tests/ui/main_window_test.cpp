@@ -1,6 +1,8 @@
 #include "core/tree_builders.h"
 #include "program_fixture.h"
 
+#include "platform/file_dialog.h"
+
 #include "io/database_file.h"
 #include "app/options_dialog.h"
 #include "io/files.h"
@@ -18,6 +20,10 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
+
+#include <QDir>
+
+#include <QHeaderView>
 
 #include <gtest/gtest.h>
 
@@ -332,6 +338,71 @@ TEST(MainWindowLayout, FirstStartIsMaximisedAndAPasswordThatCannotBeKeptIsToldOn
 
     program.main->FormDestroy();
     EXPECT_FALSE(openSettingsFile()->contains("password"));
+}
+
+// Steps Milk's amount up with a click on its amount column, as a user would.
+void stepMilk(test::ProgramFixture& program)
+{
+    auto* catalogue = child<QTreeWidget>(program, "lstBuch");
+    QTreeWidgetItem* milk = catalogue->findItems("Milk", Qt::MatchExactly).value(0);
+    ASSERT_NE(milk, nullptr);
+    const QHeaderView* header = catalogue->header();
+    const QPoint amount(header->sectionViewportPosition(1) + header->sectionSize(1) - 2,
+                        catalogue->visualItemRect(milk).center().y());
+    QTest::mouseClick(catalogue->viewport(), Qt::LeftButton, {}, amount);
+}
+
+float storedMilk(const QString& path)
+{
+    const Database db = loadDatabaseFile(path);
+    return as<PProduct>(db.GroceryTree->FirstChild->FirstChild->FirstChild)->Amount;
+}
+
+TEST(MainWindowSession, ChangesAreSavedSecondsLaterAndAFailedSaveAtCloseLetsTheUserChoose)
+{
+    test::ProgramFixture program;
+    const QString database = program.path("database.dat");
+    writeSampleDatabase(database);
+    ASSERT_TRUE(program.start());
+    program.main->setWindowState(Qt::WindowNoState);
+    program.main->resize(1000, 700);
+    program.main->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(program.main.get()));
+
+    auto* autosave = program.main->findChild<QTimer*>("autosave");
+    ASSERT_NE(autosave, nullptr);
+    EXPECT_FALSE(autosave->isActive());
+    stepMilk(program);
+    EXPECT_TRUE(autosave->isActive()) << "a click starts the countdown";
+    EXPECT_EQ(storedMilk(database), 1) << "not at once";
+    autosave->setInterval(0);
+    autosave->start();
+    QTest::qWait(50);
+    EXPECT_EQ(storedMilk(database), 2) << "saved when the countdown ran out";
+
+    // The database cannot be written any more: closing asks what to do.
+    ASSERT_TRUE(QFile::remove(database));
+    ASSERT_TRUE(QDir(program.folder.path()).mkdir("database.dat"));
+    stepMilk(program);
+    {
+        MessageBox::Script cancel({MessageBox::Answer::Cancel});
+        program.main->close();
+        ASSERT_EQ(cancel.shown().size(), 1);
+        EXPECT_TRUE(cancel.shown()[0].text.endsWith(
+            "Save the database somewhere else, quit without saving it, or cancel to go on working?"));
+    }
+    EXPECT_TRUE(program.main->isVisible()) << "cancelled: the work goes on";
+
+    const QString elsewhere = program.path("rescued.dat");
+    {
+        MessageBox::Script save({MessageBox::Answer::Save});
+        ui::FileDialog::Script where({elsewhere});
+        program.main->close();
+    }
+    EXPECT_FALSE(program.main->isVisible());
+    EXPECT_EQ(storedMilk(elsewhere), 3) << "nothing of the session lost";
+    program.main->FormDestroy();
+    EXPECT_TRUE(program.boxes.shown().isEmpty()) << "the session was settled at the close";
 }
 
 } // namespace

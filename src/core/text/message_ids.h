@@ -22,7 +22,9 @@
     X(HelpCannotOpen, 1105)       /* the help pages cannot be shown; the path follows */           \
     X(PasswordNotKept, 1106)      /* no keychain keeps the mail password */                        \
     X(CharactersNotKept, 24101)   /* text with characters the files cannot hold; they follow */    \
-    X(LanguageReplaced, 24103)    /* the chosen language is not in the language file any more */
+    X(LanguageReplaced, 24103)    /* the chosen language is not in the language file any more */  \
+    X(SessionNotSaved, 24105)     /* closing: save the database elsewhere, give it up, or stay? */ \
+    X(DatabaseFileType, 24106)    /* the name of database files in the file dialog's filter */
 
 // The store and category tree, the catalogue and the basket.
 #define LISTREL_MESSAGES_GROCERY(X)                                                                \

@@ -61,6 +61,7 @@ constexpr CaptionRow Rows[] = {
     {19012, "TfrmMain", "btnDel"},
     {19013, "TfrmMain", "btnProp"},
     {12001, "TfrmMain", "mnuContents"},
+    {12004, "TfrmMain", "mnuAbout"},
     {12005, "TfrmMain", "mnuHelp"},
     {19006, "TfrmMain", "btnHorizontal"},
     {19007, "TfrmMain", "btnVertical"},

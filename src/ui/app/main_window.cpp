@@ -10,7 +10,11 @@
 #include "caption_table.h"
 #include "grocery/grocery_page.h"
 #include "grocery/list_commands.h"
+#include "about_dialog.h"
 #include "options_dialog.h"
+#include "io/database_file.h"
+#include "io/files.h"
+#include "platform/file_dialog.h"
 #include "platform/icons.h"
 #include "platform/message_box.h"
 #include "platform/qt_translations.h"
@@ -19,6 +23,7 @@
 
 #include <QActionGroup>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QLabel>
@@ -26,6 +31,7 @@
 #include <QShortcut>
 #include <QSplitter>
 #include <QStyle>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QUrl>
 
@@ -34,12 +40,22 @@
 
 namespace listrel::ui {
 
+namespace {
+
+// How long after the last key or click the session is saved.
+constexpr int AutosaveDelayMs = 3000;
+
+} // namespace
+
 TfrmMain::TfrmMain(PProperties& props, SecretStore& secrets, QWidget* parent)
     : QMainWindow(parent)
     , ui(std::make_unique<Ui::TfrmMain>())
     , props_(props)
     , secrets_(secrets)
     , options_(new TfrmOptions(props_, this))
+    , session_(props)
+    , autosave_(new QTimer(this))
+    , about_(new TfrmAbout(props_, this))
 {
     ui->setupUi(this);
     ui->Tab->tabBar()->hide();
@@ -57,6 +73,14 @@ TfrmMain::TfrmMain(PProperties& props, SecretStore& secrets, QWidget* parent)
             close();
     });
     ui->mnuExit->setShortcut(QKeySequence::Quit);
+    connect(ui->mnuAbout, &QAction::triggered, about_, &TfrmAbout::execute);
+
+    // A few seconds after the last key or click the session is saved if it changed.
+    autosave_->setObjectName(QStringLiteral("autosave"));
+    autosave_->setSingleShot(true);
+    autosave_->setInterval(AutosaveDelayMs);
+    connect(autosave_, &QTimer::timeout, this, &TfrmMain::autosave);
+    qApp->installEventFilter(this);
     connect(ui->mnuPreferences, &QAction::triggered, this, &TfrmMain::mnuPreferencesClick);
 
     const QToolButton* pageButtons[] = {ui->btnPageGrocery, ui->btnPageRecipes, ui->btnPageCalendar};
@@ -90,7 +114,12 @@ TfrmMain::TfrmMain(PProperties& props, SecretStore& secrets, QWidget* parent)
     connect(languageItems_, &QActionGroup::triggered, this, &TfrmMain::chooseLanguage);
 }
 
-TfrmMain::~TfrmMain() = default;
+// The program-wide filter goes first: the children's last events on the way
+// out must not reach a window half destroyed.
+TfrmMain::~TfrmMain()
+{
+    qApp->removeEventFilter(this);
+}
 
 void TfrmMain::addPages()
 {
@@ -143,6 +172,9 @@ bool TfrmMain::FormShow()
         showError(load.error);
         return false;
     }
+    if (const auto error = restoreKeptList(props_))
+        showError(*error);
+    session_.remember();
 
     buildViews();
 
@@ -156,11 +188,81 @@ bool TfrmMain::FormShow()
 
 void TfrmMain::FormDestroy()
 {
-    if (props_.SaveDatabaseOnExit) {
-        if (const auto error = saveDatabase(props_))
+    autosave_->stop();
+    if (!sessionSettled_)
+        if (const auto error = session_.saveIfChanged())
             showError(*error);
-    }
     savePreferences();
+}
+
+bool TfrmMain::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::KeyRelease:
+    case QEvent::MouseButtonRelease:
+    case QEvent::Drop:
+        autosave_->start();
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TfrmMain::autosave()
+{
+    const auto error = session_.saveIfChanged();
+    // A save that keeps failing is told once, not every few seconds; closing tells it again.
+    if (error && !autosaveFailing_)
+        showError(*error);
+    autosaveFailing_ = error.has_value();
+}
+
+void TfrmMain::closeEvent(QCloseEvent* event)
+{
+    autosave_->stop();
+    if (!saveSessionBeforeClosing()) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}
+
+bool TfrmMain::saveSessionBeforeClosing()
+{
+    using Answer = MessageBox::Answer;
+    for (;;) {
+        const auto error = session_.saveIfChanged();
+        if (!error)
+            return true;
+        const QString text = fromCp1252(*error) + QStringLiteral("\r\n\r\n") + msg(msg::SessionNotSaved);
+        switch (MessageBox::choose(this, MessageBox::Icon::Error, fromCp1252(props_.ProductName), text,
+                                   {Answer::Save, Answer::Discard, Answer::Cancel})) {
+        case Answer::Save:
+            if (saveDatabaseElsewhere())
+                return sessionSettled_ = true;
+            break;
+        case Answer::Discard:
+            return sessionSettled_ = true;
+        default:
+            return false;
+        }
+    }
+}
+
+bool TfrmMain::saveDatabaseElsewhere()
+{
+    const QString path = FileDialog::getSaveFileName(this, QString(), msg(msg::DatabaseFileType) + QStringLiteral(" (*.dat)"),
+                                                     QStringLiteral("dat"));
+    if (path.isEmpty())
+        return false;
+    try {
+        saveDatabaseFile(path, props_.Trees);
+        return true;
+    } catch (const FileWriteError&) {
+        showError(props_.getMsg(msg::FileCannotWrite) + toCp1252(path));
+        return false;
+    }
 }
 
 void TfrmMain::loadPreferences()
@@ -368,9 +470,14 @@ void TfrmMain::chooseLanguage(QAction* item)
 
 void TfrmMain::helpContents()
 {
-    const QString index = props_.ProgramDir + QStringLiteral("help/index.html");
+    const QString index = props_.helpIndexFile();
     if (!QFileInfo::exists(index) || !QDesktopServices::openUrl(QUrl::fromLocalFile(index)))
         showError(props_.getMsg(msg::HelpCannotOpen) + toCp1252(index));
+}
+
+QString TfrmMain::msg(int32_t id) const
+{
+    return fromCp1252(props_.getMsg(id));
 }
 
 void TfrmMain::showError(const std::string& text)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/properties.h"
+#include "app/session_saver.h"
 #include "settings/settings.h"
 #include "settings/window_layout.h"
 
@@ -10,6 +11,7 @@
 
 class QActionGroup;
 class QLabel;
+class QTimer;
 
 namespace Ui {
 class TfrmMain;
@@ -21,6 +23,7 @@ class CalendarPage;
 class GroceryPage;
 class ListCommands;
 class RecipesPage;
+class TfrmAbout;
 class TfrmOptions;
 
 // The main window: the grocery list, recipe and calendar pages, switched
@@ -37,7 +40,8 @@ public:
     // the Language menu, the database and the views. False when the
     // program has to end.
     bool FormShow();
-    // The end of the run: writes the database (when it may) and then the settings.
+    // The end of the run: saves the session (when it may and has changed,
+    // and the user did not choose to give it up) and then the settings.
     void FormDestroy();
 
     // A document to open at the first activation (the first command-line argument).
@@ -71,6 +75,15 @@ private:
     void showError(const std::string& text);
     void showEvent(QShowEvent* event) override;
     bool event(QEvent* event) override;
+    // Saves the session before the window goes; the user may cancel the close.
+    void closeEvent(QCloseEvent* event) override;
+    // Any key or click in the program starts the countdown to the next save.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void autosave();
+    // False when the user chose to keep the program open.
+    bool saveSessionBeforeClosing();
+    bool saveDatabaseElsewhere();
+    QString msg(int32_t id) const;
 
     std::unique_ptr<Ui::TfrmMain> ui;
     PProperties& props_;
@@ -84,6 +97,12 @@ private:
     QString commandLineDocument_;
     QActionGroup* languageItems_ = nullptr;
     QLabel* statusPanels_[3] = {};
+    SessionSaver session_;
+    QTimer* autosave_ = nullptr;
+    bool autosaveFailing_ = false;
+    // The user gave the session up, or saved it elsewhere, while closing.
+    bool sessionSettled_ = false;
+    TfrmAbout* about_ = nullptr;
     bool shown_ = false;
     bool toldPasswordNotKept_ = false;
 };
