@@ -97,7 +97,7 @@ TEST_F(EditUnitsDialog, CaptionsFollowTheList)
         {trees.MealList.get(), "Edit Meals", "Meals"},
     };
     for (const auto& [root, caption, column] : lists) {
-        run(root, [&] {
+        run(root, [&, caption = caption, column = column] {
             EXPECT_EQ(dialog.windowTitle(), caption);
             EXPECT_EQ(rows()->headerItem()->text(0), column);
             EXPECT_EQ(dialog.findChild<QPushButton*>("btnUp")->text(), "Move &Up");
@@ -180,7 +180,7 @@ TEST_F(EditUnitsDialog, EmptyTakenOrUnkeepableTextIsToldAndRefused)
     };
     for (const auto& [typed, message] : cases) {
         const qsizetype before = program.boxes.shown().size();
-        run(units(), [&] {
+        run(units(), [&, typed = typed, message = message] {
             click("btnEdit");
             typeIntoEditor(QString::fromUtf8(typed));
             EXPECT_EQ(selected(), message.isEmpty() ? QString::fromUtf8(typed) : "g") << typed;

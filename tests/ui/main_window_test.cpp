@@ -189,7 +189,8 @@ TEST(MainWindow, MissingDatabaseEndsTheProgramAndLeavesAnEmptyDatabase)
     ASSERT_EQ(program.boxes.shown().size(), 1);
     const MessageBox::Shown& box = program.boxes.shown().front();
     EXPECT_EQ(box.icon, MessageBox::Icon::Error);
-    EXPECT_EQ(box.text, "The database could not be opened: " + program.path("database.dat").toLower() + ".");
+    EXPECT_EQ(box.text, "The database could not be opened: " + program.path("database.dat") + ".")
+        << "the path as it is: on this system letter case matters";
 
     program.main->FormDestroy();
     EXPECT_EQ(QFile(program.path("database.dat")).size(), 28);
@@ -203,7 +204,7 @@ TEST(MainWindow, UnreadableDatabaseEndsTheProgramAndIsLeftUntouched)
         std::string bytes;
         QString message;
     } cases[] = {
-        {wrongVersion, "This file cannot be opened: \n\nVersion: 1"},
+        {wrongVersion, "This file cannot be opened: {path}\n\nVersion: 1"},
         {cutShort, "The database is damaged and cannot be read.\n\nThe program ends without changing the file. "
                    "Restore database.dat from a backup, or move it away to start with an empty database."},
     };
@@ -212,7 +213,7 @@ TEST(MainWindow, UnreadableDatabaseEndsTheProgramAndIsLeftUntouched)
         writeFileAtomically(program.path("database.dat"), c.bytes);
         EXPECT_FALSE(program.start());
         ASSERT_EQ(program.boxes.shown().size(), 1);
-        EXPECT_EQ(program.boxes.shown().front().text, c.message);
+        EXPECT_EQ(program.boxes.shown().front().text, QString(c.message).replace("{path}", program.path("database.dat")));
         program.main->FormDestroy();
         EXPECT_EQ(readWholeFile(program.path("database.dat")), c.bytes);
     }

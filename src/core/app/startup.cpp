@@ -75,10 +75,11 @@ DatabaseLoad loadDatabase(PProperties& props)
         return {true, {}};
     } catch (const FileOpenError& e) {
         props.SaveDatabaseOnExit = e.missing();
-        return {false, props.getMsg(msg::DatabaseCannotOpen) + toCp1252(path.toLower()) + "."};
+        return {false, props.getMsg(msg::DatabaseCannotOpen) + toCp1252(path) + "."};
     } catch (const WrongVersionError& e) {
         props.SaveDatabaseOnExit = false;
-        return {false, props.getMsg(msg::FileCannotOpen) + "\r\n\r\nVersion: " + std::to_string(e.version())};
+        return {false, props.getMsg(msg::FileCannotOpen) + toCp1252(path) + "\r\n\r\nVersion: "
+                           + std::to_string(e.version())};
     } catch (const StreamReadError&) {
         props.SaveDatabaseOnExit = false;
         return {false, props.getMsg(msg::DatabaseDamaged) + "\n\r\n\r" + props.getMsg(msg::DatabaseDamagedHint)};
