@@ -11,6 +11,21 @@ namespace listrel::tool {
 
 namespace {
 
+std::string whyNotOpened(FileOpenError::Reason reason)
+{
+    switch (reason) {
+    case FileOpenError::Reason::Missing:
+        return "no such file";
+    case FileOpenError::Reason::NotRegularFile:
+        return "not a regular file";
+    case FileOpenError::Reason::TooLarge:
+        return "larger than any data file";
+    case FileOpenError::Reason::Unreadable:
+        break;
+    }
+    return "not readable";
+}
+
 QString localPath(const std::string& path)
 {
     return QString::fromLocal8Bit(path.data(), static_cast<qsizetype>(path.size()));
@@ -21,7 +36,7 @@ std::string fileBytes(const std::string& path)
     try {
         return readWholeFile(localPath(path));
     } catch (const FileOpenError& e) {
-        throw CommandError(path + ": cannot open" + (e.missing() ? " (no such file)" : ""));
+        throw CommandError(path + ": cannot open (" + whyNotOpened(e.reason()) + ")");
     } catch (const StreamReadError&) {
         throw CommandError(path + ": cannot read");
     }

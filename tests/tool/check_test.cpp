@@ -1,6 +1,7 @@
 #include "sample_files.h"
 #include "tool_run.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -45,6 +46,7 @@ TEST(Check, UnreadableFilesFailWithTheReason)
     };
     const Case cases[] = {
         {"missing.dat", std::nullopt, "cannot open (no such file)"},
+        {"folder.dat", std::nullopt, "cannot open (not a regular file)"},
         {"other.dat", otherVersion.bytes() + good.substr(4),
          "wrong version " + std::to_string(FileVersion - 1) + " (expected " + std::to_string(FileVersion) + ")"},
         {"truncated.dat", good.substr(0, good.size() - 3), "damaged content"},
@@ -56,6 +58,8 @@ TEST(Check, UnreadableFilesFailWithTheReason)
         const QString path = dir.filePath(c.name);
         if (c.bytes)
             writeBytes(path, *c.bytes);
+        if (QString(c.name) == "folder.dat")
+            QDir(dir.path()).mkdir(c.name);
         const ToolRun check = runToolWith({"check", pathOf(path)});
         EXPECT_EQ(check.exitCode, Failure);
         EXPECT_EQ(check.out, "");
