@@ -33,6 +33,13 @@
 
 namespace listrel::ui {
 
+namespace {
+
+// The window layout keeps the widths of the ingredient list's first three columns.
+constexpr size_t RecipeColumnsKept = 3;
+
+} // namespace
+
 TfrmMain::TfrmMain(PProperties& props, SecretStore& secrets, QWidget* parent)
     : QMainWindow(parent)
     , ui(std::make_unique<Ui::TfrmMain>())
@@ -103,6 +110,9 @@ void TfrmMain::addPages()
     ui->mnuGroceryCat->addActions(grocery_->categoryCommands());
     ui->mnuProducts->addActions(grocery_->productCommands());
     ui->tlbGrocery->insertActions(ui->btnHelp, grocery_->toolBarCommands());
+    ui->mnuRecipeCat->addActions(recipes_->categoryCommands());
+    ui->mnuRecipes->addActions(recipes_->recipeCommands());
+    ui->tlbRecipes->insertActions(ui->btnRecHelp, recipes_->toolBarCommands());
     connect(grocery_, &GroceryPage::totalsChanged, this, [this](const QString& price, const QString& energy) {
         statusPanels_[1]->setText(price);
         statusPanels_[2]->setText(energy);
@@ -146,8 +156,6 @@ bool TfrmMain::FormShow()
     buildViews();
 
     setWindowTitle(fromCp1252(props_.ProductName) + QStringLiteral(" 2009"));
-    if (QTreeWidgetItem* first = grocery_->catalogueView()->topLevelItem(0))
-        grocery_->catalogueView()->setCurrentItem(first);
     ui->Tab->setCurrentWidget(ui->tabGrocery);
     TabChange();
     return true;
@@ -199,6 +207,7 @@ WindowLayout TfrmMain::currentLayout() const
     layout.Left = pos().x();
     layout.Splitter1 = grocery_->treeSplitter()->sizes().value(0);
     layout.Splitter2 = grocery_->productSplitter()->sizes().value(0);
+    layout.Splitter3 = recipes_->treeSplitter()->sizes().value(0);
     takeColumnWidths(layout);
     return layout;
 }
@@ -214,6 +223,8 @@ void TfrmMain::takeColumnWidths(WindowLayout& layout) const
     layout.BColumns = widths(grocery_->catalogueView());
     layout.KColumns = widths(grocery_->listView());
     layout.EColumns = widths(calendar_->eventView());
+    layout.RColumns = widths(recipes_->ingredientView());
+    layout.RColumns.resize(RecipeColumnsKept);
 }
 
 void TfrmMain::applyWindowLayout()
@@ -232,6 +243,7 @@ void TfrmMain::applyWindowLayout()
     setWidths(grocery_->catalogueView(), layout_.BColumns);
     setWidths(grocery_->listView(), layout_.KColumns);
     setWidths(calendar_->eventView(), layout_.EColumns);
+    setWidths(recipes_->ingredientView(), layout_.RColumns);
     applyViewOrientation();
 }
 
@@ -269,6 +281,8 @@ void TfrmMain::showEvent(QShowEvent* event)
     QSplitter* products = grocery_->productSplitter();
     const int extent = props_.settings.VerticalView ? products->width() : products->height();
     products->setSizes({layout_.Splitter2, std::max(1, extent - layout_.Splitter2)});
+    QSplitter* recipes = recipes_->treeSplitter();
+    recipes->setSizes({layout_.Splitter3, std::max(1, recipes->width() - layout_.Splitter3)});
 }
 
 void TfrmMain::applyViewOrientation()
@@ -308,6 +322,8 @@ void TfrmMain::showPage(int index)
 void TfrmMain::TabChange()
 {
     const int page = ui->Tab->currentIndex();
+    // The pages are not drawn while their menus and tool bars change.
+    ui->Tab->setUpdatesEnabled(false);
     ui->tlbGrocery->setVisible(page == 0);
     ui->tlbRecipes->setVisible(page == 1);
     ui->tlbCalendar->setVisible(page == 2);
@@ -317,9 +333,22 @@ void TfrmMain::TabChange()
         fileCommand->setVisible(page == 0);
     ui->mnuGroceryCat->menuAction()->setVisible(page == 0);
     ui->mnuProducts->menuAction()->setVisible(page == 0);
+    ui->mnuRecipeCat->menuAction()->setVisible(page == 1);
+    ui->mnuRecipes->menuAction()->setVisible(page == 1);
+    if (page == 1)
+        recipes_->enter();
+    else
+        recipes_->leave();
+    if (page == 0) {
+        if (QTreeWidgetItem* first = grocery_->catalogueView()->topLevelItem(0))
+            grocery_->catalogueView()->setCurrentItem(first);
+    } else if (page == 2) {
+        calendar_->rebuild();
+    }
     showPageHint();
     QWidget* focus[] = {grocery_->catalogueView(), recipes_->recipeView(), calendar_->eventView()};
     focus[page]->setFocus();
+    ui->Tab->setUpdatesEnabled(true);
 }
 
 void TfrmMain::showPageHint()
