@@ -57,6 +57,7 @@ PItem* NodeTreePanel::rebuildView(const PItem* select)
 
     const QSignalBlocker quiet(view_);
     renaming_ = nullptr;
+    openPath_.clear();
     // Sorting goes off while the elements go in, so that without it the view shows the data's order.
     view_->setSortingEnabled(false);
     view_->clear();
@@ -97,10 +98,14 @@ PItem* NodeTreePanel::rebuildView(const PItem* select)
 
 void NodeTreePanel::showOpenPath()
 {
-    for (auto [node, item] : links_.items().asKeyValueRange())
-        item->setIcon(0, iconOf(node, false));
-    for (QTreeWidgetItem* item = view_->currentItem(); item; item = item->parent())
+    // Only the elements of the old and the new path change: a click costs the depth, not the size of the tree.
+    for (QTreeWidgetItem* item : std::as_const(openPath_))
+        item->setIcon(0, iconOf(nodeOf(item), false));
+    openPath_.clear();
+    for (QTreeWidgetItem* item = view_->currentItem(); item; item = item->parent()) {
         item->setIcon(0, iconOf(nodeOf(item), true));
+        openPath_.append(item);
+    }
 }
 
 void NodeTreePanel::currentItemChanged(QTreeWidgetItem* item)

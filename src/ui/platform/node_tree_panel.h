@@ -96,6 +96,8 @@ private:
     NodeItemIndex links_;
     // The element whose in-place edit is running, if any.
     QTreeWidgetItem* renaming_ = nullptr;
+    // The selected element and its ancestors, which show the open icons.
+    QList<QTreeWidgetItem*> openPath_;
 };
 
 } // namespace listrel::ui
