@@ -207,7 +207,7 @@ WindowLayout TfrmMain::currentLayout() const
     layout.Left = pos().x();
     layout.Splitter1 = grocery_->treeSplitter()->sizes().value(0);
     layout.Splitter2 = grocery_->productSplitter()->sizes().value(0);
-    layout.Splitter3 = recipes_->treeSplitter()->sizes().value(0);
+    layout.Splitter3 = recipes_->treeWidth();
     takeColumnWidths(layout);
     return layout;
 }
@@ -244,6 +244,7 @@ void TfrmMain::applyWindowLayout()
     setWidths(grocery_->listView(), layout_.KColumns);
     setWidths(calendar_->eventView(), layout_.EColumns);
     setWidths(recipes_->ingredientView(), layout_.RColumns);
+    recipes_->setTreeWidth(layout_.Splitter3);
     applyViewOrientation();
 }
 
@@ -281,8 +282,6 @@ void TfrmMain::showEvent(QShowEvent* event)
     QSplitter* products = grocery_->productSplitter();
     const int extent = props_.settings.VerticalView ? products->width() : products->height();
     products->setSizes({layout_.Splitter2, std::max(1, extent - layout_.Splitter2)});
-    QSplitter* recipes = recipes_->treeSplitter();
-    recipes->setSizes({layout_.Splitter3, std::max(1, recipes->width() - layout_.Splitter3)});
 }
 
 void TfrmMain::applyViewOrientation()

@@ -8,7 +8,9 @@
 #include "recipe_tree_panel.h"
 #include "recipes/recipe_tree.h"
 
+#include <QLayout>
 #include <QScopedValueRollback>
+#include <QSplitter>
 #include <QStyle>
 
 namespace listrel::ui {
@@ -118,9 +120,26 @@ QTreeWidget* RecipesPage::ingredientView() const
     return ui->lstIngredients;
 }
 
-QSplitter* RecipesPage::treeSplitter() const
+void RecipesPage::setTreeWidth(int width)
 {
-    return ui->Splitter3;
+    treeWidth_ = width;
+    if (laidOut_)
+        ui->Splitter3->setSizes({width, std::max(1, ui->Splitter3->width() - width)});
+}
+
+int RecipesPage::treeWidth() const
+{
+    return laidOut_ ? ui->Splitter3->sizes().value(0) : treeWidth_;
+}
+
+void RecipesPage::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (laidOut_)
+        return;
+    laidOut_ = true;
+    layout()->activate();
+    setTreeWidth(treeWidth_);
 }
 
 void RecipesPage::rebuild()
@@ -132,12 +151,14 @@ void RecipesPage::rebuild()
 
 void RecipesPage::enter()
 {
+    shown_ = true;
     rebuildQuietly(nullptr, true);
     ui->lstRecipes->setFocus();
 }
 
 void RecipesPage::leave()
 {
+    shown_ = false;
     selection_.CurrentRecipe = nullptr;
     selection_.CurrentRecipeCat = nullptr;
     ui->Tab1->hide();
@@ -153,7 +174,9 @@ void RecipesPage::rebuildQuietly(const PItem* select, bool firstRecipe)
         if (firstRecipe)
             tree_->selectFirstRecipe();
     }
-    lstRecipesChange(tree_->selectedNode());
+    // While another page is shown nothing here is selected.
+    if (shown_)
+        lstRecipesChange(tree_->selectedNode());
 }
 
 void RecipesPage::lstRecipesChange(PItem* node)

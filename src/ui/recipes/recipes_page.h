@@ -8,7 +8,6 @@
 #include <memory>
 
 class QAction;
-class QSplitter;
 class QTreeWidget;
 
 namespace Ui {
@@ -50,7 +49,14 @@ public:
 
     QTreeWidget* recipeView() const;
     QTreeWidget* ingredientView() const;
-    QSplitter* treeSplitter() const;
+
+    // The width of the recipe tree. One set before the page is first shown
+    // waits for it, when the page has its own width to share.
+    void setTreeWidth(int width);
+    int treeWidth() const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     void connectCommands();
@@ -73,6 +79,10 @@ private:
     QList<QAction*> categoryCommands_;
     QList<QAction*> recipeCommands_;
     QList<QAction*> toolBarCommands_;
+    int treeWidth_ = 0;
+    bool laidOut_ = false;
+    // Between enter() and leave(): the page takes the selection of its tree.
+    bool shown_ = false;
 };
 
 } // namespace listrel::ui
