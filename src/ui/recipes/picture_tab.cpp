@@ -22,8 +22,9 @@ const QString PictureFiles = QStringLiteral("All (*.jpg *.jpeg *.bmp *.ico);;"
 
 } // namespace
 
-PictureTab::PictureTab(Ui::RecipesPage& form, PProperties& props, const RecipeSelection& selection)
-    : QObject(form.tabPicture)
+PictureTab::PictureTab(Ui::RecipesPage& form, PProperties& props, const RecipeSelection& selection,
+                       QObject* parent)
+    : QObject(parent)
     , form_(form)
     , props_(props)
     , selection_(selection)

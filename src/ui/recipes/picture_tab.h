@@ -19,7 +19,7 @@ class PictureTab : public QObject {
     Q_OBJECT
 
 public:
-    PictureTab(Ui::RecipesPage& form, PProperties& props, const RecipeSelection& selection);
+    PictureTab(Ui::RecipesPage& form, PProperties& props, const RecipeSelection& selection, QObject* parent);
 
     // Shows the recipe's picture. A file that is missing or cannot be read
     // shows nothing, and the recipe keeps its name all the same: the file

@@ -40,8 +40,8 @@ RecipeEditor::RecipeEditor(Ui::RecipesPage& form, PProperties& props, const Reci
     , form_(form)
     , props_(props)
     , selection_(selection)
-    , statistics_(new StatisticsTab(form, props, selection))
-    , picture_(new PictureTab(form, props, selection))
+    , statistics_(new StatisticsTab(form, props, selection, this))
+    , picture_(new PictureTab(form, props, selection, this))
 {
     form_.txtMemo->installEventFilter(this);
     connect(form_.txtMemo, &QPlainTextEdit::textChanged, this, &RecipeEditor::txtMemoChange);

@@ -23,6 +23,7 @@ class RecipeEditor : public QObject {
     Q_OBJECT
 
 public:
+    // The editor and its pages read `selection`, which must outlive them.
     RecipeEditor(Ui::RecipesPage& form, PProperties& props, const RecipeSelection& selection);
     ~RecipeEditor() override;
 

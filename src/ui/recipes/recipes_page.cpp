@@ -60,11 +60,12 @@ RecipesPage::RecipesPage(PProperties& props, QWidget* parent)
     refreshCommands();
 }
 
-// The tree panel goes first: the view's last signals on the way out must
-// not reach it or this page half destroyed.
+// The tree panel and the editor go first: the widgets' last signals on the
+// way out must reach neither them nor the selection, which goes with this page.
 RecipesPage::~RecipesPage()
 {
     tree_.reset();
+    delete editor_;
 }
 
 void RecipesPage::connectCommands()

@@ -23,8 +23,9 @@ constexpr int TimeLength = 2;
 
 } // namespace
 
-StatisticsTab::StatisticsTab(Ui::RecipesPage& form, PProperties& props, const RecipeSelection& selection)
-    : QObject(form.TabStatistics)
+StatisticsTab::StatisticsTab(Ui::RecipesPage& form, PProperties& props, const RecipeSelection& selection,
+                             QObject* parent)
+    : QObject(parent)
     , form_(form)
     , props_(props)
     , selection_(selection)

@@ -21,7 +21,7 @@ class StatisticsTab : public QObject {
     Q_OBJECT
 
 public:
-    StatisticsTab(Ui::RecipesPage& form, PProperties& props, const RecipeSelection& selection);
+    StatisticsTab(Ui::RecipesPage& form, PProperties& props, const RecipeSelection& selection, QObject* parent);
 
     void fill(const PRecipe& recipe);
 
