@@ -99,6 +99,10 @@ TEST_F(RecipesPageTest, SortingByNameNeverReordersTheData)
     EXPECT_EQ(texts(row("Baking")), (QStringList{"Apricot jam", "Bread", "Cakes", "Scones"}));
     EXPECT_EQ(names(baking()), (QStringList{"Bread", "Cakes", "Scones", "Apricot jam"}));
     EXPECT_EQ(page->currentRecipe(), bread()) << "the rebuild keeps the selection";
+    trigger("RenameRecipe1");
+    typeName("Wholemeal bread");
+    EXPECT_EQ(texts(row("Baking")), (QStringList{"Apricot jam", "Cakes", "Scones", "Wholemeal bread"}));
+    EXPECT_EQ(names(baking()), (QStringList{"Wholemeal bread", "Cakes", "Scones", "Apricot jam"}));
 
     // A move asks first; No leaves sorting on and the data as it was.
     click("Scones");
@@ -107,14 +111,14 @@ TEST_F(RecipesPageTest, SortingByNameNeverReordersTheData)
     EXPECT_EQ(program.boxes.shown().front().text,
               "Moving an entry ends the alphabetical order of the tree.\n\nShow the tree in your own order from now on?");
     EXPECT_TRUE(program.props.settings.AlphabeticalRecipes);
-    EXPECT_EQ(names(baking()), (QStringList{"Bread", "Cakes", "Scones", "Apricot jam"}));
+    EXPECT_EQ(names(baking()), (QStringList{"Wholemeal bread", "Cakes", "Scones", "Apricot jam"}));
     {
         MessageBox::Script yes({true});
         QTest::keyClick(tree, Qt::Key_Up, Qt::ShiftModifier);
     }
     EXPECT_FALSE(program.props.settings.AlphabeticalRecipes);
-    EXPECT_EQ(names(baking()), (QStringList{"Bread", "Scones", "Cakes", "Apricot jam"}));
-    EXPECT_EQ(texts(row("Baking")), (QStringList{"Bread", "Scones", "Cakes", "Apricot jam"}));
+    EXPECT_EQ(names(baking()), (QStringList{"Wholemeal bread", "Scones", "Cakes", "Apricot jam"}));
+    EXPECT_EQ(texts(row("Baking")), (QStringList{"Wholemeal bread", "Scones", "Cakes", "Apricot jam"}));
     expectLinksLive();
 }
 
