@@ -3,7 +3,6 @@
 #include "grocery/grocery_page.h"
 #include "model/item_tree.h"
 
-#include <QApplication>
 #include <QTreeWidget>
 
 // The grocery page on the offscreen platform with the 100k-node kitchen:
@@ -55,13 +54,3 @@ BENCHMARK(clickCategoryWithWholeList)->Arg(100'000)->Unit(benchmark::kMillisecon
 
 } // namespace
 } // namespace listrel::bench
-
-int main(int argc, char* argv[])
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

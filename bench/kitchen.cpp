@@ -2,7 +2,9 @@
 
 #include "model/item_tree.h"
 
+#include <algorithm>
 #include <array>
+#include <limits>
 #include <map>
 #include <memory>
 #include <random>
@@ -16,6 +18,7 @@ namespace {
 constexpr int CategoriesPerStore = 12;
 constexpr int ProductsPerCategory = 40;
 constexpr int RecipesPerCategory = 25;
+constexpr int64_t ProductsForRecipes = 20'000;
 
 constexpr std::array Adjectives = {"Fresh", "Organic", "Smoked", "Sweet", "Whole", "Light", "Spicy", "Frozen",
                                    "Dried", "Crunchy", "Creamy", "Wild", "Golden", "Roasted", "Sliced", "Mild"};
@@ -51,6 +54,27 @@ public:
         addGroceries(db.GroceryTree.get(), total / 2);
         addRecipes(db.RecipeTree.get(), left_ - total / 20);
         addEvents(db.EventTree.get());
+        return db;
+    }
+
+    Database generateRecipeCollection(int recipeCount, int categoryCount)
+    {
+        Database db = Database::empty();
+        fillList(db.UnitList.get(), Units);
+        fillList(db.MannerList.get(), Manners);
+        fillList(db.MealList.get(), Meals);
+        addGroceries(db.GroceryTree.get(), ProductsForRecipes);
+        // A tenth of the categories at the top, the others one level below them.
+        std::vector<PRecipeCat*> categories;
+        const int topLevel = std::max(1, categoryCount / 10);
+        for (int c = 0; c < categoryCount; ++c) {
+            PItem* parent = c < topLevel ? db.RecipeTree.get() : categories[static_cast<size_t>(c % topLevel)];
+            auto* category = add<PRecipeCat>(parent);
+            category->Caption = std::string(pick(Meals)) + " " + std::to_string(c + 1);
+            categories.push_back(category);
+        }
+        for (int recipe = 0; recipe < recipeCount; ++recipe)
+            addRecipe(categories[static_cast<size_t>(recipe % categoryCount)], number(5, 15));
         return db;
     }
 
@@ -168,6 +192,11 @@ private:
 Database makeKitchen(int64_t nodeCount)
 {
     return Generator(nodeCount).generate();
+}
+
+Database makeRecipeCollection(int recipeCount, int categoryCount)
+{
+    return Generator(std::numeric_limits<int64_t>::max()).generateRecipeCollection(recipeCount, categoryCount);
 }
 
 Kitchen& kitchen(int64_t nodeCount)

@@ -18,6 +18,11 @@ namespace listrel::bench {
 // same count.
 Database makeKitchen(int64_t nodeCount);
 
+// A recipe collection: `recipeCount` recipes spread evenly over
+// `categoryCount` categories, a tenth of them at the top and the others one
+// level below, with 20,000 grocery nodes for their ingredients to link to.
+Database makeRecipeCollection(int recipeCount, int categoryCount);
+
 // Generated once per size and shared by the benchmarks: the database and its
 // file bytes. Benchmarks that change the database work on a copy read from the bytes.
 struct Kitchen {

@@ -317,6 +317,42 @@ TEST(MainWindowLayout, HostileStoredLayoutGivesAWindowOnTheScreen)
     EXPECT_LE(file->value("WindowStyle/Splitter1").toInt(), screen.width());
 }
 
+TEST(MainWindowLayout, RecipeTreeWidthAndIngredientColumnsAreKeptBetweenRuns)
+{
+    {
+        const auto file = openSettingsFile();
+        file->clear();
+        file->setValue("WindowStyle/WindowState", 0);
+        file->setValue("WindowStyle/Width", 900);
+        file->setValue("WindowStyle/Height", 600);
+        file->setValue("WindowStyle/Splitter3", 300);
+        file->setValue("WindowStyle/RColumn1", 77);
+    }
+    {
+        test::ProgramFixture program(test::ProgramFixture::KeepSettings);
+        writeSampleDatabase(program.path("database.dat"));
+        ASSERT_TRUE(program.start());
+        program.main->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(program.main.get()));
+        EXPECT_EQ(child<QTreeWidget>(program, "lstIngredients")->columnWidth(1), 77);
+        program.main->FormDestroy(); // the recipes page was never shown
+        EXPECT_EQ(openSettingsFile()->value("WindowStyle/Splitter3").toInt(), 300);
+    }
+    test::ProgramFixture program(test::ProgramFixture::KeepSettings);
+    writeSampleDatabase(program.path("database.dat"));
+    ASSERT_TRUE(program.start());
+    program.main->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(program.main.get()));
+    QTest::mouseClick(child<QToolButton>(program, "btnPageRecipes"), Qt::LeftButton);
+    auto* splitter = child<QSplitter>(program, "Splitter3");
+    EXPECT_EQ(splitter->sizes().value(0), 300);
+    splitter->setSizes({250, splitter->width() - 250});
+    program.main->FormDestroy();
+    EXPECT_EQ(openSettingsFile()->value("WindowStyle/Splitter3").toInt(), 250);
+    EXPECT_EQ(openSettingsFile()->value("WindowStyle/RColumn1").toInt(), 77);
+    EXPECT_FALSE(openSettingsFile()->contains("WindowStyle/RColumn3")) << "three columns are kept";
+}
+
 TEST(MainWindowLayout, FirstStartIsMaximisedAndAPasswordThatCannotBeKeptIsToldOnce)
 {
     test::ProgramFixture program;

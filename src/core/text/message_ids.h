@@ -75,10 +75,27 @@
     X(EditMealsCaption, 47012)    /* the list editor for meals, and its column */                  \
     X(EditMealsColumn, 47013)
 
+// The recipe tree and the recipe editor.
+#define LISTREL_MESSAGES_RECIPES(X)                                                                \
+    X(ServingsQuestion, 1024)     /* give the recipe the new number of servings? */                \
+    X(ServingsQuestionStored, 1025) /* ... the amounts are kept per serving */                     \
+    X(ServingsQuestionShown, 1026) /* ... and shown for the number of servings */                  \
+    X(DeleteRecipe, 1027)         /* delete this recipe? */                                        \
+    X(DeleteRecipeCategory, 1028) /* delete this recipe category? */                               \
+    X(DeleteRecipeCategoryContents, 1029) /* ... with everything in it */                          \
+    X(ServingsZero, 1040)         /* a recipe serves at least one */                               \
+    X(RecipeNameTaken, 1047)      /* the category has a recipe of that name */                     \
+    X(PicturePathTooLong, 1063)   /* the picture's path is too long */                             \
+    X(PicturePathTooLongHint, 1064) /* ... what to do about it */                                  \
+    X(ConfirmRecipeMove, 1104)    /* move the recipe into that category? */                        \
+    X(NumberTooLarge, 1140)       /* a number above what the field holds */                        \
+    X(TimeInvalid, 1141)          /* a preparation time beyond 23:59 */
+
 #define LISTREL_MESSAGES(X)                                                                        \
     LISTREL_MESSAGES_APP(X)                                                                        \
     LISTREL_MESSAGES_GROCERY(X)                                                                    \
-    LISTREL_MESSAGES_PRODUCT_DIALOG(X)
+    LISTREL_MESSAGES_PRODUCT_DIALOG(X)                                                             \
+    LISTREL_MESSAGES_RECIPES(X)
 
 namespace listrel::msg {
 

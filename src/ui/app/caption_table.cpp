@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -170,6 +171,64 @@ constexpr CaptionRow Rows[] = {
     {56003, "TfrmOptions", "Label10"},
     {56004, "TfrmOptions", "Label7"},
     {56005, "TfrmOptions", "Label8"},
+    // The recipes page and TfrmAddR
+    {7001, "TfrmMain", "mnuRecipeCat"},
+    {7002, "TfrmMain", "NewCategory1"},
+    {7003, "TfrmMain", "RenameCategory1"},
+    {7004, "TfrmMain", "DeleteCategory1"},
+    {7005, "TfrmMain", "MoveUp3"},
+    {7006, "TfrmMain", "MoveDown2"},
+    {8001, "TfrmMain", "mnuRecipes"},
+    {8002, "TfrmMain", "NewRecipe1"},
+    {8003, "TfrmMain", "RenameRecipe1"},
+    {8004, "TfrmMain", "DeleteRecipe1"},
+    {8009, "TfrmMain", "EditInstructions1"},
+    {8010, "TfrmMain", "Removedoublespaces1"},
+    {8011, "TfrmMain", "Removedoublenewlines1"},
+    {8012, "TfrmMain", "Removenewlines1"},
+    {14001, "TfrmMain", "NewRecipe3"},
+    {14002, "TfrmMain", "RenameRecipe3"},
+    {14003, "TfrmMain", "DeleteRecipe3"},
+    {14006, "TfrmMain", "MoveUp4"},
+    {14007, "TfrmMain", "MoveDown3"},
+    {17001, "TfrmMain", "NewRecipe2"},
+    {17002, "TfrmMain", "RenameCategory2"},
+    {17003, "TfrmMain", "DeleteCategory2"},
+    {17004, "TfrmMain", "MoveUpShiftUp1"},
+    {17005, "TfrmMain", "MoveDownShiftDown1"},
+    {17006, "TfrmMain", "NewCategory2"},
+    {20003, "TfrmMain", "btnNewRecCat"},
+    {20004, "TfrmMain", "btnNewRec"},
+    {20005, "TfrmMain", "btnDelRec"},
+    {25001, "TfrmMain", "tabInstructions"},
+    {25002, "TfrmMain", "tabIngredients"},
+    {25003, "TfrmMain", "tabPicture"},
+    {25004, "TfrmMain", "TabStatistics"},
+    {27001, "TfrmMain", "Button2"},
+    {27002, "TfrmMain", "Button3"},
+    {27003, "TfrmMain", "chkAutoSize"},
+    {28001, "TfrmMain", "btnConvert"},
+    {28002, "TfrmMain", "Label7"},
+    {28003, "TfrmMain", "Label10"},
+    {28004, "TfrmMain", "Label12"},
+    {28005, "TfrmMain", "Label14"},
+    {28006, "TfrmMain", "Label13"},
+    {28007, "TfrmMain", "Label11"},
+    {28008, "TfrmMain", "Label16"},
+    {28009, "TfrmMain", "Label15"},
+    {28010, "TfrmMain", "Label17"},
+    {28011, "TfrmMain", "Label18"},
+    {28012, "TfrmMain", "Label6"},
+    {26001, "TfrmMain", "lstIngredients", 0},
+    {26002, "TfrmMain", "lstIngredients", 1},
+    {26003, "TfrmMain", "lstIngredients", 2},
+    {26004, "TfrmMain", "lstIngredients", 3},
+    {38001, "TfrmAddR"},
+    {38002, "TfrmAddR", "Label2"},
+    {38003, "TfrmAddR", "Label1"},
+    {38004, "TfrmAddR", "Label4"},
+    {38005, "TfrmAddR", "btnOK"},
+    {38006, "TfrmAddR", "btnCancel"},
 };
 
 void setCaption(QObject* component, int column, const QString& text)
@@ -194,6 +253,20 @@ void setCaption(QObject* component, int column, const QString& text)
     }
 }
 
+// The component of that name that belongs to `window` itself, not to one
+// of the dialogs it holds, which may use the same names.
+QObject* componentOf(QWidget* window, const char* name)
+{
+    for (QObject* component : window->findChildren<QObject*>(QLatin1String(name))) {
+        const QObject* owner = component->parent();
+        while (owner != window && !qobject_cast<const QDialog*>(owner))
+            owner = owner->parent();
+        if (owner == window)
+            return component;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 std::span<const CaptionRow> captionRows()
@@ -210,7 +283,7 @@ void applyCaptions(const PProperties& props, const QList<QWidget*>& windows)
             const QString text = fromCp1252(props.getMsg(row.id));
             if (!row.component)
                 window->setWindowTitle(text);
-            else if (QObject* component = window->findChild<QObject*>(QLatin1String(row.component)))
+            else if (QObject* component = componentOf(window, row.component))
                 setCaption(component, row.column, text);
         }
     }

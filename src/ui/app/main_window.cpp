@@ -45,6 +45,9 @@ namespace {
 // How long after the last key or click the session is saved.
 constexpr int AutosaveDelayMs = 3000;
 
+// The window layout keeps the widths of the ingredient list's first three columns.
+constexpr size_t RecipeColumnsKept = 3;
+
 } // namespace
 
 TfrmMain::TfrmMain(PProperties& props, SecretStore& secrets, QWidget* parent)
@@ -133,6 +136,9 @@ void TfrmMain::addPages()
     ui->mnuGroceryCat->addActions(grocery_->categoryCommands());
     ui->mnuProducts->addActions(grocery_->productCommands());
     ui->tlbGrocery->insertActions(ui->btnHelp, grocery_->toolBarCommands());
+    ui->mnuRecipeCat->addActions(recipes_->categoryCommands());
+    ui->mnuRecipes->addActions(recipes_->recipeCommands());
+    ui->tlbRecipes->insertActions(ui->btnRecHelp, recipes_->toolBarCommands());
     connect(grocery_, &GroceryPage::totalsChanged, this, [this](const QString& price, const QString& energy) {
         statusPanels_[1]->setText(price);
         statusPanels_[2]->setText(energy);
@@ -179,8 +185,6 @@ bool TfrmMain::FormShow()
     buildViews();
 
     setWindowTitle(fromCp1252(props_.ProductName) + QStringLiteral(" 2009"));
-    if (QTreeWidgetItem* first = grocery_->catalogueView()->topLevelItem(0))
-        grocery_->catalogueView()->setCurrentItem(first);
     ui->Tab->setCurrentWidget(ui->tabGrocery);
     TabChange();
     return true;
@@ -304,6 +308,7 @@ WindowLayout TfrmMain::currentLayout() const
     layout.Left = pos().x();
     layout.Splitter1 = grocery_->treeSplitter()->sizes().value(0);
     layout.Splitter2 = grocery_->productSplitter()->sizes().value(0);
+    layout.Splitter3 = recipes_->treeWidth();
     takeColumnWidths(layout);
     return layout;
 }
@@ -319,6 +324,8 @@ void TfrmMain::takeColumnWidths(WindowLayout& layout) const
     layout.BColumns = widths(grocery_->catalogueView());
     layout.KColumns = widths(grocery_->listView());
     layout.EColumns = widths(calendar_->eventView());
+    layout.RColumns = widths(recipes_->ingredientView());
+    layout.RColumns.resize(RecipeColumnsKept);
 }
 
 void TfrmMain::applyWindowLayout()
@@ -337,6 +344,8 @@ void TfrmMain::applyWindowLayout()
     setWidths(grocery_->catalogueView(), layout_.BColumns);
     setWidths(grocery_->listView(), layout_.KColumns);
     setWidths(calendar_->eventView(), layout_.EColumns);
+    setWidths(recipes_->ingredientView(), layout_.RColumns);
+    recipes_->setTreeWidth(layout_.Splitter3);
     applyViewOrientation();
 }
 
@@ -413,6 +422,8 @@ void TfrmMain::showPage(int index)
 void TfrmMain::TabChange()
 {
     const int page = ui->Tab->currentIndex();
+    // The pages are not drawn while their menus and tool bars change.
+    ui->Tab->setUpdatesEnabled(false);
     ui->tlbGrocery->setVisible(page == 0);
     ui->tlbRecipes->setVisible(page == 1);
     ui->tlbCalendar->setVisible(page == 2);
@@ -422,9 +433,22 @@ void TfrmMain::TabChange()
         fileCommand->setVisible(page == 0);
     ui->mnuGroceryCat->menuAction()->setVisible(page == 0);
     ui->mnuProducts->menuAction()->setVisible(page == 0);
+    ui->mnuRecipeCat->menuAction()->setVisible(page == 1);
+    ui->mnuRecipes->menuAction()->setVisible(page == 1);
+    if (page == 1)
+        recipes_->enter();
+    else
+        recipes_->leave();
+    if (page == 0) {
+        if (QTreeWidgetItem* first = grocery_->catalogueView()->topLevelItem(0))
+            grocery_->catalogueView()->setCurrentItem(first);
+    } else if (page == 2) {
+        calendar_->rebuild();
+    }
     showPageHint();
     QWidget* focus[] = {grocery_->catalogueView(), recipes_->recipeView(), calendar_->eventView()};
     focus[page]->setFocus();
+    ui->Tab->setUpdatesEnabled(true);
 }
 
 void TfrmMain::showPageHint()

@@ -2,12 +2,37 @@
 
 #include "ui_recipes_page.h"
 
-#include "model/item_tree.h"
-#include "text/text_codec.h"
+#include "new_recipe_dialog.h"
+#include "platform/icons.h"
+#include "recipe_editor.h"
+#include "recipe_tree_panel.h"
+#include "recipes/recipe_tree.h"
 
+#include <QLayout>
+#include <QScopedValueRollback>
+#include <QSplitter>
 #include <QStyle>
 
 namespace listrel::ui {
+
+namespace {
+
+// Makes a command's key work only while `view` has the focus, so that Del
+// or Shift+Up keep their meaning in the editor.
+void bindKeyTo(QAction* action, QWidget* view)
+{
+    action->setShortcutContext(Qt::WidgetShortcut);
+    view->addAction(action);
+}
+
+QAction* newSeparator(QObject* owner)
+{
+    auto* action = new QAction(owner);
+    action->setSeparator(true);
+    return action;
+}
+
+} // namespace
 
 RecipesPage::RecipesPage(PProperties& props, QWidget* parent)
     : QWidget(parent)
@@ -15,43 +40,207 @@ RecipesPage::RecipesPage(PProperties& props, QWidget* parent)
     , props_(props)
 {
     ui->setupUi(this);
+    tree_ = std::make_unique<RecipeTreePanel>(ui->lstRecipes, ui->PopupRecipe, ui->PopUpOrdner, props_);
+    editor_ = new RecipeEditor(*ui, props_, selection_);
+    newRecipeDialog_ = new TfrmAddR(props_, this);
+    // The tree keeps its width when the window grows; the editor takes the rest.
+    ui->Splitter3->setStretchFactor(1, 1);
+    ui->Tab1->hide();
+
+    ui->btnNewRecCat->setIcon(programIcon("category"));
+    ui->btnNewRec->setIcon(programIcon("recipe"));
+    ui->btnDelRec->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
+
+    connectCommands();
+    gatherCommands();
+    connect(tree_.get(), &RecipeTreePanel::selectionChanged, this, &RecipesPage::lstRecipesChange);
+    connect(tree_.get(), &RecipeTreePanel::aboutToRemove, this, &RecipesPage::forget);
+    connect(tree_.get(), &RecipeTreePanel::commandsChanged, this, &RecipesPage::refreshCommands);
+    connect(ui->Tab1, &QTabWidget::currentChanged, this, &RecipesPage::refreshCommands);
+    refreshCommands();
 }
 
-RecipesPage::~RecipesPage() = default;
+// The tree panel and the editor go first: the widgets' last signals on the
+// way out must reach neither them nor the selection, which goes with this page.
+RecipesPage::~RecipesPage()
+{
+    tree_.reset();
+    delete editor_;
+}
+
+void RecipesPage::connectCommands()
+{
+    RecipeTreePanel* panel = tree_.get();
+    for (QAction* action : {ui->NewRecipe1, ui->NewRecipe2, ui->NewRecipe3, ui->btnNewRec})
+        connect(action, &QAction::triggered, this, &RecipesPage::NewRecipe1Click);
+    for (QAction* action : {ui->NewCategory1, ui->NewCategory2, ui->btnNewRecCat})
+        connect(action, &QAction::triggered, this, &RecipesPage::NewCategory1Click);
+    for (QAction* action : {ui->RenameRecipe1, ui->RenameRecipe3})
+        connect(action, &QAction::triggered, this, &RecipesPage::RenameRecipe1Click);
+    for (QAction* action : {ui->RenameCategory1, ui->RenameCategory2})
+        connect(action, &QAction::triggered, this, &RecipesPage::RenameCategory1Click);
+    for (QAction* action : {ui->DeleteRecipe1, ui->DeleteRecipe3})
+        connect(action, &QAction::triggered, panel, &RecipeTreePanel::deleteRecipe);
+    for (QAction* action : {ui->DeleteCategory1, ui->DeleteCategory2})
+        connect(action, &QAction::triggered, panel, &RecipeTreePanel::deleteCategory);
+    connect(ui->btnDelRec, &QAction::triggered, this, [this] {
+        if (ui->lstRecipes->hasFocus())
+            tree_->deleteSelected();
+    });
+    for (QAction* action : {ui->MoveUp3, ui->MoveUp4, ui->MoveUpShiftUp1})
+        connect(action, &QAction::triggered, panel, &RecipeTreePanel::moveUp);
+    for (QAction* action : {ui->MoveDown2, ui->MoveDown3, ui->MoveDownShiftDown1})
+        connect(action, &QAction::triggered, panel, &RecipeTreePanel::moveDown);
+    for (QAction* action : {ui->btnDelRec, ui->MoveUp3, ui->MoveDown2})
+        bindKeyTo(action, ui->lstRecipes);
+
+    const std::pair<QAction*, InstructionCleanup> cleanups[] = {
+        {ui->Removedoublespaces1, InstructionCleanup::DoubleSpaces},
+        {ui->Removedoublenewlines1, InstructionCleanup::DoubleNewLines},
+        {ui->Removenewlines1, InstructionCleanup::NewLines}};
+    for (auto [action, how] : cleanups)
+        connect(action, &QAction::triggered, editor_, [this, how = how] { editor_->cleanInstructions(how); });
+}
+
+void RecipesPage::gatherCommands()
+{
+    categoryCommands_ = {ui->NewCategory1, ui->RenameCategory1, ui->DeleteCategory1, newSeparator(this),
+                         ui->MoveUp3,      ui->MoveDown2};
+    recipeCommands_ = {ui->NewRecipe1, ui->RenameRecipe1, ui->DeleteRecipe1, newSeparator(this),
+                       ui->EditInstructions1->menuAction()};
+    toolBarCommands_ = {ui->btnNewRecCat, ui->btnNewRec, ui->btnDelRec, newSeparator(this)};
+}
 
 QTreeWidget* RecipesPage::recipeView() const
 {
     return ui->lstRecipes;
 }
 
+QTreeWidget* RecipesPage::ingredientView() const
+{
+    return ui->lstIngredients;
+}
+
+void RecipesPage::setTreeWidth(int width)
+{
+    treeWidth_ = width;
+    if (laidOut_)
+        ui->Splitter3->setSizes({width, std::max(1, ui->Splitter3->width() - width)});
+}
+
+int RecipesPage::treeWidth() const
+{
+    return laidOut_ ? ui->Splitter3->sizes().value(0) : treeWidth_;
+}
+
+void RecipesPage::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (laidOut_)
+        return;
+    laidOut_ = true;
+    layout()->activate();
+    setTreeWidth(treeWidth_);
+}
+
 void RecipesPage::rebuild()
 {
-    QTreeWidget* view = ui->lstRecipes;
-    view->setSortingEnabled(false);
-    view->clear();
-    links_.clear();
-    const QIcon categoryIcon = style()->standardIcon(QStyle::SP_DirIcon);
-    const QIcon recipeIcon = style()->standardIcon(QStyle::SP_FileIcon);
-    QList<QTreeWidgetItem*> topLevel;
-    walkForest(props_.Trees.RecipeTree->FirstChild, [&](PItem* node) {
-        const auto* category = as<PRecipeCat>(node);
-        const auto* recipe = as<PRecipe>(node);
-        if (!category && !recipe)
-            return false; // ingredients are shown by the recipe editor
-        auto* item = links_.add(new NodeItem(node, {fromCp1252(category ? category->Caption : recipe->Caption)}));
-        item->setIcon(0, category ? categoryIcon : recipeIcon);
-        if (NodeItem* parent = links_.itemOf(node->Parent))
-            parent->addChild(item);
-        else
-            topLevel.append(item);
-        return category != nullptr;
-    });
-    view->addTopLevelItems(topLevel);
-    view->expandAll();
-    if (props_.settings.AlphabeticalRecipes) {
-        view->setSortingEnabled(true);
-        view->sortByColumn(0, Qt::AscendingOrder);
+    rebuildQuietly(selection_.CurrentRecipe ? static_cast<PItem*>(selection_.CurrentRecipe)
+                                            : selection_.CurrentRecipeCat,
+                   false);
+}
+
+void RecipesPage::enter()
+{
+    shown_ = true;
+    rebuildQuietly(nullptr, true);
+    ui->lstRecipes->setFocus();
+}
+
+void RecipesPage::leave()
+{
+    shown_ = false;
+    selection_.CurrentRecipe = nullptr;
+    selection_.CurrentRecipeCat = nullptr;
+    ui->Tab1->hide();
+    editor_->fill();
+}
+
+// The tree changes many selections while it is built: the page takes only the last one.
+void RecipesPage::rebuildQuietly(const PItem* select, bool firstRecipe)
+{
+    {
+        const QScopedValueRollback lock(selection_.SelectionLock, true);
+        tree_->rebuild(select);
+        if (firstRecipe)
+            tree_->selectFirstRecipe();
     }
+    // While another page is shown nothing here is selected.
+    if (shown_)
+        lstRecipesChange(tree_->selectedNode());
+}
+
+void RecipesPage::lstRecipesChange(PItem* node)
+{
+    if (selection_.SelectionLock)
+        return;
+    PRecipe* recipe = as<PRecipe>(node);
+    selection_.CurrentRecipe = recipe;
+    selection_.CurrentRecipeCat = recipe ? as<PRecipeCat>(recipe->Parent) : as<PRecipeCat>(node);
+    ui->Tab1->setVisible(recipe != nullptr);
+    editor_->fill();
+    refreshCommands();
+}
+
+void RecipesPage::forget(const PItem* removed)
+{
+    if (isWithin(selection_.CurrentRecipe, removed)) {
+        selection_.CurrentRecipe = nullptr;
+        ui->Tab1->hide();
+        editor_->fill();
+    }
+    if (isWithin(selection_.CurrentRecipeCat, removed))
+        selection_.CurrentRecipeCat = nullptr;
+}
+
+void RecipesPage::refreshCommands()
+{
+    const bool category = selection_.CurrentRecipeCat != nullptr;
+    const bool recipe = selection_.CurrentRecipe != nullptr;
+    for (QAction* action : {ui->NewRecipe1, ui->NewRecipe2, ui->NewRecipe3, ui->btnNewRec, ui->MoveUp3,
+                            ui->MoveDown2, ui->MoveUp4, ui->MoveDown3, ui->MoveUpShiftUp1, ui->MoveDownShiftDown1,
+                            ui->btnDelRec})
+        action->setEnabled(category);
+    for (QAction* action : {ui->RenameCategory1, ui->RenameCategory2, ui->DeleteCategory1, ui->DeleteCategory2})
+        action->setEnabled(category && !recipe);
+    for (QAction* action : {ui->RenameRecipe1, ui->RenameRecipe3, ui->DeleteRecipe1, ui->DeleteRecipe3,
+                            ui->Removedoublespaces1, ui->Removedoublenewlines1, ui->Removenewlines1})
+        action->setEnabled(recipe);
+}
+
+void RecipesPage::NewRecipe1Click()
+{
+    if (PRecipe* recipe = newRecipeDialog_->execute(selection_.CurrentRecipeCat)) {
+        rebuildQuietly(recipe, false);
+        ui->lstRecipes->setFocus();
+    }
+}
+
+void RecipesPage::NewCategory1Click()
+{
+    tree_->newCategory(selection_.CurrentRecipeCat);
+}
+
+void RecipesPage::RenameRecipe1Click()
+{
+    if (selection_.CurrentRecipe)
+        tree_->rename();
+}
+
+void RecipesPage::RenameCategory1Click()
+{
+    if (selection_.CurrentRecipeCat && !selection_.CurrentRecipe)
+        tree_->rename();
 }
 
 } // namespace listrel::ui

@@ -1,0 +1,81 @@
+#include "new_recipe_dialog.h"
+
+#include "ui_new_recipe_dialog.h"
+
+#include "grocery/category_tree.h"
+#include "platform/key_filter.h"
+#include "platform/message_box.h"
+#include "recipes/recipe_fields.h"
+#include "recipes/recipe_tree.h"
+#include "text/message_ids.h"
+#include "text/text_codec.h"
+
+namespace listrel::ui {
+
+namespace {
+
+constexpr int ServingsLength = 3;
+
+} // namespace
+
+TfrmAddR::TfrmAddR(PProperties& props, QWidget* parent)
+    : QDialog(parent)
+    , ui(std::make_unique<Ui::TfrmAddR>())
+    , props_(props)
+{
+    ui->setupUi(this);
+    ui->lstServings->lineEdit()->setMaxLength(ServingsLength);
+    KeyFilter::install(ui->lstServings->lineEdit(), KeyRule::Digits);
+    connect(ui->btnOK, &QPushButton::clicked, this, &TfrmAddR::btnOKClick);
+    connect(ui->btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+TfrmAddR::~TfrmAddR() = default;
+
+PRecipe* TfrmAddR::execute(PRecipeCat* category)
+{
+    if (!category)
+        return nullptr;
+    category_ = category;
+    added_ = nullptr;
+    FormShow();
+    exec();
+    category_ = nullptr;
+    return added_;
+}
+
+void TfrmAddR::FormShow()
+{
+    ui->lblCategory->setText(fromCp1252(category_->Caption));
+    ui->txtCaption->setText(QString::fromLatin1(UntitledName.data(), UntitledName.size()));
+    ui->lstServings->setCurrentIndex(0);
+    ui->txtCaption->setFocus();
+    ui->txtCaption->selectAll();
+}
+
+void TfrmAddR::refuse(int32_t message, QWidget* field)
+{
+    MessageBox::show(this, MessageBox::Icon::Information, fromCp1252(props_.getMsg(msg::NoticeTitle)),
+                     fromCp1252(props_.getMsg(message)));
+    field->setFocus();
+    if (field == ui->txtCaption)
+        ui->txtCaption->selectAll();
+}
+
+void TfrmAddR::btnOKClick()
+{
+    const Text name = toCp1252(ui->txtCaption->text());
+    if (!isAcceptableName(name))
+        return refuse(msg::NameRequired, ui->txtCaption);
+    if (recipeNameTaken(*category_, name))
+        return refuse(msg::RecipeNameTaken, ui->txtCaption);
+    const WholeNumberEntry servings = readWholeNumber(ui->lstServings->currentText());
+    if (servings.kind != WholeNumberEntry::Kind::Number)
+        return refuse(msg::ProductNumberInvalid, ui->lstServings);
+    if (servings.value == 0)
+        return refuse(msg::ServingsZero, ui->lstServings);
+    added_ = newRecipe(category_, name, servings.value);
+    accept();
+}
+
+} // namespace listrel::ui

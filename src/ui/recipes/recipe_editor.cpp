@@ -1,0 +1,132 @@
+#include "recipe_editor.h"
+
+#include "ui_recipes_page.h"
+
+#include "picture_tab.h"
+#include "platform/icons.h"
+#include "platform/node_item.h"
+#include "statistics_tab.h"
+#include "text/text_codec.h"
+
+#include <QKeyEvent>
+#include <QSignalBlocker>
+#include <QTextCursor>
+
+namespace listrel::ui {
+
+namespace {
+
+// The data files keep line ends as CR LF; the memo uses LF.
+QString withLfLineEnds(const Text& text)
+{
+    return fromCp1252(text).replace(QLatin1String("\r\n"), QLatin1String("\n"));
+}
+
+Text withCrLfLineEnds(QString text)
+{
+    return toCp1252(text.replace(QLatin1Char('\n'), QLatin1String("\r\n")));
+}
+
+// A selection as the memo reports it holds paragraph separators for its line breaks.
+QString plainText(QString selected)
+{
+    return selected.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+}
+
+} // namespace
+
+RecipeEditor::RecipeEditor(Ui::RecipesPage& form, PProperties& props, const RecipeSelection& selection)
+    : QObject(form.Tab1)
+    , form_(form)
+    , props_(props)
+    , selection_(selection)
+    , statistics_(new StatisticsTab(form, props, selection, this))
+    , picture_(new PictureTab(form, props, selection, this))
+{
+    form_.txtMemo->installEventFilter(this);
+    connect(form_.txtMemo, &QPlainTextEdit::textChanged, this, &RecipeEditor::txtMemoChange);
+    connect(statistics_, &StatisticsTab::servingsChanged, this, [this] {
+        if (const PRecipe* recipe = selection_.CurrentRecipe)
+            fillIngredients(*recipe);
+    });
+}
+
+RecipeEditor::~RecipeEditor() = default;
+
+void RecipeEditor::fill()
+{
+    const PRecipe* recipe = selection_.CurrentRecipe;
+    if (!recipe) {
+        // Nothing here may name a recipe that is gone.
+        form_.lstIngredients->clear();
+        picture_->clear();
+        return;
+    }
+    fillIngredients(*recipe);
+    picture_->fill(*recipe);
+    statistics_->fill(*recipe);
+    const QSignalBlocker quiet(form_.txtMemo);
+    form_.txtMemo->setPlainText(withLfLineEnds(recipe->Instructions));
+}
+
+void RecipeEditor::fillIngredients(const PRecipe& recipe)
+{
+    QTreeWidget* view = form_.lstIngredients;
+    view->clear();
+    const QLocale locale;
+    const QIcon icon = programIcon("product");
+    QList<QTreeWidgetItem*> rows;
+    for (PItem* node = recipe.FirstChild; node; node = node->Next) {
+        auto* ingredient = as<PIngredient>(node);
+        if (!ingredient)
+            continue;
+        const Text& name = ingredient->Product ? ingredient->Product->Caption : ingredient->ProductNameText;
+        // Amounts are kept per serving.
+        const double amount = static_cast<double>(ingredient->amount()) * recipe.Servings;
+        auto* row = new NodeItem(ingredient, {fromCp1252(name), locale.toString(amount, 'f', 2),
+                                              fromCp1252(ingredient->UnitName), fromCp1252(ingredient->Manner)});
+        row->setIcon(0, icon);
+        row->setCheckState(0, ingredient->Checked ? Qt::Checked : Qt::Unchecked);
+        row->setFlags(row->flags() & ~Qt::ItemIsUserCheckable);
+        row->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+        rows.append(row);
+    }
+    view->addTopLevelItems(rows);
+    if (!rows.isEmpty())
+        view->setCurrentItem(rows.front());
+}
+
+void RecipeEditor::txtMemoChange()
+{
+    if (PRecipe* recipe = selection_.CurrentRecipe)
+        recipe->Instructions = withCrLfLineEnds(form_.txtMemo->toPlainText());
+}
+
+void RecipeEditor::cleanInstructions(InstructionCleanup how)
+{
+    if (!selection_.CurrentRecipe)
+        return;
+    QTextCursor cursor = form_.txtMemo->textCursor();
+    if (!cursor.hasSelection())
+        cursor.select(QTextCursor::Document);
+    const int start = cursor.selectionStart();
+    const QString cleaned = listrel::cleanInstructions(plainText(cursor.selectedText()), how);
+    cursor.insertText(cleaned);
+    // The cleaned part stays selected.
+    cursor.setPosition(start);
+    cursor.setPosition(start + static_cast<int>(cleaned.size()), QTextCursor::KeepAnchor);
+    form_.txtMemo->setTextCursor(cursor);
+}
+
+bool RecipeEditor::eventFilter(QObject* watched, QEvent* event)
+{
+    // A typed at sign becomes a blank.
+    if (watched == form_.txtMemo && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent*>(event)->text() == QLatin1String("@")) {
+        form_.txtMemo->insertPlainText(QStringLiteral(" "));
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace listrel::ui

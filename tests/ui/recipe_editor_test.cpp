@@ -1,0 +1,251 @@
+#include "recipes_fixture.h"
+
+#include "platform/file_dialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace listrel {
+namespace {
+
+using test::RecipesPageTest;
+using ui::FileDialog;
+using ui::MessageBox;
+
+class RecipeEditorTest : public RecipesPageTest {
+protected:
+    QLineEdit* box(const char* name) { return inPage<QLineEdit>(name); }
+
+    // Shows a page of the editor, laid out for clicks.
+    void showTab(const char* name)
+    {
+        inPage<QTabWidget>("Tab1")->setCurrentWidget(inPage<QWidget>(name));
+        QCoreApplication::processEvents();
+    }
+    QLineEdit* servingsBox() { return inPage<QComboBox>("lstServings")->lineEdit(); }
+
+    // Types into a box as the user does, replacing what it holds.
+    static void retype(QLineEdit* edit, const QString& text)
+    {
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClicks(edit, text);
+    }
+
+    QStringList boxTexts() const
+    {
+        QStringList result;
+        for (const MessageBox::Shown& shown : program.boxes.shown())
+            result << shown.text;
+        return result;
+    }
+
+    QStringList ingredientRow(int index)
+    {
+        const QTreeWidgetItem* item = inPage<QTreeWidget>("lstIngredients")->topLevelItem(index);
+        return {item->text(0), item->text(1), item->text(2), item->text(3)};
+    }
+};
+
+TEST_F(RecipeEditorTest, ShowsTheSelectedRecipe)
+{
+    EXPECT_EQ(inPage<QPlainTextEdit>("txtMemo")->toPlainText(), "Mix.\nBake.");
+    auto* ingredients = inPage<QTreeWidget>("lstIngredients");
+    ASSERT_EQ(ingredients->topLevelItemCount(), 2);
+    // Amounts are kept per serving and shown for the recipe's 4 servings.
+    EXPECT_EQ(ingredientRow(0), (QStringList{"Flour", "2.00", "kg", ""}));
+    EXPECT_EQ(ingredientRow(1), (QStringList{"Butter", "5.00", "g", "melted"}));
+    EXPECT_EQ(ingredients->topLevelItem(0)->checkState(0), Qt::Checked);
+    EXPECT_EQ(ingredients->topLevelItem(1)->checkState(0), Qt::Unchecked);
+    EXPECT_FALSE(ingredients->topLevelItem(0)->flags() & Qt::ItemIsUserCheckable) << "edited by the ingredient entry";
+    EXPECT_EQ(ingredients->currentItem(), ingredients->topLevelItem(0));
+    const QStringList statistics = {box("txtenergy")->text(), box("txtcarbo")->text(), box("txtproteines")->text(),
+                                    box("txtfat")->text(),    servingsBox()->text(),   box("txtt1")->text(),
+                                    box("txtt2")->text()};
+    EXPECT_EQ(statistics, (QStringList{"250", "40", "", "", "4", "01", "30"}));
+
+    click("Scones");
+    EXPECT_EQ(inPage<QPlainTextEdit>("txtMemo")->toPlainText(), "");
+    EXPECT_EQ(ingredients->topLevelItemCount(), 0);
+    EXPECT_EQ(box("txtenergy")->text(), "") << "0 shows as an empty box";
+    EXPECT_EQ(box("txtt1")->text(), "");
+    EXPECT_EQ(box("txtt2")->text(), "");
+}
+
+TEST_F(RecipeEditorTest, EveryEditIsStoredAndKeptAfterTheProgramCloses)
+{
+    auto* memo = inPage<QPlainTextEdit>("txtMemo");
+    memo->setFocus();
+    memo->moveCursor(QTextCursor::End);
+    QTest::keyClick(memo, Qt::Key_Return);
+    QTest::keyClicks(memo, "Serve@once.");
+    EXPECT_EQ(bread()->Instructions, "Mix.\r\nBake.\r\nServe once.") << "a typed at sign is a blank";
+
+    showTab("TabStatistics");
+    retype(box("txtproteines"), "12");
+    retype(box("txtcarbo"), "");
+    retype(box("txtt1"), "2");
+    retype(box("txtt2"), "");
+    EXPECT_EQ(bread()->Proteines, 12);
+    EXPECT_EQ(bread()->Carbo, 40) << "an emptied box leaves the value";
+    EXPECT_DOUBLE_EQ(bread()->PrepTime * 1440, 120) << "hours without minutes";
+    retype(box("txtt1"), "");
+    EXPECT_EQ(bread()->PrepTime, 0) << "no hours: 00:00";
+    retype(box("txtt2"), "45");
+    EXPECT_EQ(bread()->PrepTime, 0) << "minutes without hours: still 00:00";
+    retype(box("txtt1"), "1");
+    EXPECT_DOUBLE_EQ(bread()->PrepTime * 1440, 105);
+    EXPECT_TRUE(program.boxes.shown().isEmpty());
+
+    program.main->FormDestroy();
+    Database saved = loadDatabaseFile(program.path("database.dat"));
+    const auto* kept = as<PRecipe>(saved.RecipeTree->FirstChild->FirstChild);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->Instructions, "Mix.\r\nBake.\r\nServe once.");
+    EXPECT_EQ(kept->Proteines, 12);
+    EXPECT_EQ(kept->Carbo, 40);
+    EXPECT_DOUBLE_EQ(kept->PrepTime * 1440, 105);
+}
+
+TEST_F(RecipeEditorTest, ServingsChangeWhenConfirmedNotWhileTyped)
+{
+    showTab("TabStatistics");
+    QLineEdit* servings = servingsBox();
+    retype(servings, "12");
+    EXPECT_TRUE(program.boxes.shown().isEmpty()) << "typing \"12\" asks nothing about \"1\"";
+    QTest::keyClick(servings, Qt::Key_Return); // answered No
+    ASSERT_EQ(program.boxes.shown().size(), 1);
+    EXPECT_EQ(program.boxes.shown().front().text,
+              "Do you want to change the number of servings of this recipe?\n\n"
+              "The amounts of the ingredients are kept per serving;\n"
+              "they are shown for the new number of servings.");
+    EXPECT_EQ(bread()->Servings, 4);
+    EXPECT_EQ(servings->text(), "4") << "back to the recipe's number";
+
+    {
+        MessageBox::Script yes({true});
+        retype(servings, "12");
+        box("txtfat")->setFocus(); // leaving the box confirms it
+        EXPECT_EQ(yes.shown().size(), 1);
+    }
+    EXPECT_EQ(bread()->Servings, 12);
+    EXPECT_EQ(ingredientRow(0), (QStringList{"Flour", "6.00", "kg", ""})) << "shown for 12 servings";
+
+    retype(servings, "0");
+    QTest::keyClick(servings, Qt::Key_Return);
+    retype(servings, "");
+    QTest::keyClick(servings, Qt::Key_Return);
+    EXPECT_EQ(boxTexts().mid(1), (QStringList{"A recipe serves at least one person. Please enter a number from 1 up.",
+                                              "Please enter a number here."}));
+    EXPECT_EQ(bread()->Servings, 12);
+    EXPECT_EQ(servings->text(), "12");
+}
+
+TEST_F(RecipeEditorTest, NumbersAboveTheFieldsRangeAreRefusedNotWrapped)
+{
+    showTab("TabStatistics");
+    QLineEdit* energy = box("txtenergy");
+    retype(energy, "70000");
+    ASSERT_EQ(program.boxes.shown().size(), 1);
+    EXPECT_EQ(program.boxes.shown().front().text, "This number is too large. Please enter a number up to 65535.");
+    EXPECT_EQ(bread()->Energy, 7000) << "not the low 16 bits of 70000, 4464";
+    EXPECT_EQ(energy->text(), "7000");
+    retype(energy, "65535");
+    EXPECT_EQ(bread()->Energy, 65535);
+
+    retype(box("txtt1"), "25");
+    EXPECT_EQ(boxTexts().last(), "Please enter a preparation time of at most 23 hours and 59 minutes.");
+    EXPECT_DOUBLE_EQ(bread()->PrepTime * 1440, 120 + 30) << "02:30 after the 2";
+    EXPECT_EQ(box("txtt1")->text(), "02");
+}
+
+TEST_F(RecipeEditorTest, KilojoulesBecomeKilocalories)
+{
+    const struct {
+        const char* kilojoules;
+        const char* kilocalories;
+        uint16_t stored;
+    } cases[] = {{"4184", "1000", 1000}, {"100", "24", 24}};
+    showTab("TabStatistics");
+    for (const auto& c : cases) {
+        retype(box("txtenergy"), c.kilojoules);
+        QTest::mouseClick(inPage<QPushButton>("btnConvert"), Qt::LeftButton);
+        EXPECT_EQ(box("txtenergy")->text(), c.kilocalories);
+        EXPECT_EQ(bread()->Energy, c.stored);
+    }
+}
+
+TEST_F(RecipeEditorTest, CleanUpWorksAtTheSelectionTheUserMade)
+{
+    auto* memo = inPage<QPlainTextEdit>("txtMemo");
+    memo->setPlainText("a  b\nx   y\na  b\n\n\nc");
+    // The last "a  b": the same text stands at the start as well.
+    QTextCursor cursor = memo->textCursor();
+    cursor.setPosition(11);
+    cursor.setPosition(15, QTextCursor::KeepAnchor);
+    ASSERT_EQ(cursor.selectedText(), "a  b");
+    memo->setTextCursor(cursor);
+    trigger("Removedoublespaces1");
+    EXPECT_EQ(memo->toPlainText(), "a  b\nx   y\na b\n\n\nc");
+    EXPECT_EQ(memo->textCursor().selectedText(), "a b") << "the cleaned part stays selected";
+
+    memo->moveCursor(QTextCursor::Start);
+    trigger("Removedoublenewlines1");
+    EXPECT_EQ(memo->toPlainText(), "a  b\nx   y\na b\nc") << "without a selection, the whole text";
+    trigger("Removedoublespaces1");
+    memo->moveCursor(QTextCursor::Start);
+    trigger("Removenewlines1");
+    EXPECT_EQ(memo->toPlainText(), "a bx ya bc");
+    EXPECT_EQ(bread()->Instructions, "a bx ya bc");
+}
+
+TEST_F(RecipeEditorTest, PicturesAreLoadedClearedAndAMissingOneKeepsItsName)
+{
+    bread()->PictureFile = "/no/such/folder/bread.jpg";
+    click("Scones");
+    click("Bread");
+    EXPECT_EQ(bread()->PictureFile, "/no/such/folder/bread.jpg") << "the file may be back next time";
+    auto* image = inPage<QLabel>("imgRecipe");
+    EXPECT_TRUE(image->pixmap().isNull());
+
+    // Paths of 69 characters are kept, of 70 refused.
+    const auto pictureOfLength = [this](int length) {
+        const QString folder = program.folder.path() + QLatin1Char('/');
+        const QString path = folder + QString(length - folder.size() - 4, QLatin1Char('p')) + QStringLiteral(".jpg");
+        QImage picture(40, 30, QImage::Format_RGB32);
+        picture.fill(Qt::darkYellow);
+        EXPECT_TRUE(picture.save(path));
+        return path;
+    };
+    const QString longest = pictureOfLength(69);
+    const QString tooLong = pictureOfLength(70);
+    showTab("tabPicture");
+    {
+        FileDialog::Script choose({tooLong, longest});
+        QTest::mouseClick(inPage<QPushButton>("Button2"), Qt::LeftButton);
+        ASSERT_EQ(program.boxes.shown().size(), 1);
+        EXPECT_EQ(program.boxes.shown().front().icon, MessageBox::Icon::Warning);
+        EXPECT_EQ(program.boxes.shown().front().text,
+                  "The path of the picture is too long.\n\n"
+                  "A recipe keeps a path of at most 69 characters. Move the picture to a folder with a shorter path.");
+        EXPECT_EQ(bread()->PictureFile, "/no/such/folder/bread.jpg");
+        QTest::mouseClick(inPage<QPushButton>("Button2"), Qt::LeftButton);
+        ASSERT_EQ(choose.shown().size(), 2);
+        EXPECT_TRUE(choose.shown().front().filter.startsWith("All (*.jpg *.jpeg *.bmp *.ico)"));
+    }
+    EXPECT_EQ(bread()->PictureFile, longest.toStdString());
+    EXPECT_EQ(image->pixmap().size(), QSize(40, 30));
+
+    QTest::mouseClick(inPage<QPushButton>("Button3"), Qt::LeftButton);
+    EXPECT_EQ(bread()->PictureFile, "");
+    EXPECT_TRUE(image->pixmap().isNull());
+}
+
+} // namespace
+} // namespace listrel

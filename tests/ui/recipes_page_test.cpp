@@ -1,0 +1,382 @@
+#include "recipes_fixture.h"
+
+#include "platform/icons.h"
+
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolBar>
+
+namespace listrel {
+namespace {
+
+using test::add;
+using test::RecipesPageTest;
+using ui::MessageBox;
+
+bool shownIcon(const QTreeWidgetItem* item, const char* icon)
+{
+    return item->icon(0).pixmap(16).toImage() == ui::programIcon(icon).pixmap(16).toImage();
+}
+
+TEST_F(RecipesPageTest, EachPageShowsItsOwnMenusAndToolBar)
+{
+    const auto visible = [this](const char* menu) { return find<QMenu>(menu)->menuAction()->isVisible(); };
+    EXPECT_TRUE(visible("mnuRecipeCat"));
+    EXPECT_TRUE(visible("mnuRecipes"));
+    EXPECT_FALSE(visible("mnuGroceryCat"));
+    EXPECT_FALSE(visible("mnuProducts"));
+    EXPECT_FALSE(find<QAction>("mnuSave")->isVisible());
+    EXPECT_TRUE(find<QToolBar>("tlbRecipes")->isVisible());
+    EXPECT_TRUE(find<QToolBar>("tlbRecipes")->actions().contains(find<QAction>("btnNewRec")));
+    EXPECT_TRUE(find<QMenu>("mnuRecipes")->actions().contains(find<QMenu>("EditInstructions1")->menuAction()));
+    EXPECT_TRUE(program.main->statusBar()->findChildren<QLabel*>()[0]->text().isEmpty());
+    EXPECT_TRUE(tree->hasFocus());
+
+    QTest::keyClick(program.main.get(), Qt::Key_3, Qt::ControlModifier);
+    EXPECT_FALSE(visible("mnuRecipeCat"));
+    EXPECT_FALSE(visible("mnuGroceryCat"));
+    EXPECT_FALSE(find<QAction>("mnuNeu")->isVisible());
+    EXPECT_EQ(page->currentRecipe(), nullptr);
+    EXPECT_EQ(page->currentRecipeCat(), nullptr);
+
+    QTest::keyClick(program.main.get(), Qt::Key_1, Qt::ControlModifier);
+    EXPECT_TRUE(visible("mnuGroceryCat"));
+    EXPECT_TRUE(visible("mnuProducts"));
+    EXPECT_FALSE(visible("mnuRecipes"));
+    EXPECT_TRUE(find<QAction>("mnuSave")->isVisible());
+    EXPECT_EQ(program.main->statusBar()->findChildren<QLabel*>()[0]->text(), "Right-click on an item to modify it.");
+    EXPECT_TRUE(find<QTreeWidget>("lstBuch")->hasFocus());
+}
+
+TEST_F(RecipesPageTest, EnteringThePageSelectsTheFirstRecipeAlongAnOpenPath)
+{
+    EXPECT_EQ(texts(), (QStringList{"Baking", "Soups"}));
+    EXPECT_EQ(texts(row("Baking")), (QStringList{"Bread", "Cakes", "Scones"})) << "the data's order";
+    EXPECT_EQ(page->currentRecipe(), bread());
+    EXPECT_EQ(page->currentRecipeCat(), baking());
+    EXPECT_EQ(tree->currentItem()->text(0), "Bread");
+    EXPECT_TRUE(inPage<QTabWidget>("Tab1")->isVisible());
+    EXPECT_TRUE(shownIcon(row("Bread"), "recipe-open"));
+    EXPECT_TRUE(shownIcon(row("Baking"), "category-open"));
+    EXPECT_TRUE(shownIcon(row("Scones"), "recipe"));
+    EXPECT_TRUE(shownIcon(row("Soups"), "category"));
+
+    click("Lentil soup");
+    EXPECT_TRUE(shownIcon(row("Soups"), "category-open"));
+    EXPECT_TRUE(shownIcon(row("Baking"), "category"));
+    click("Cakes");
+    EXPECT_EQ(page->currentRecipe(), nullptr);
+    EXPECT_EQ(names(page->currentRecipeCat()), (QStringList{"Apple tart", "Cheesecake"}));
+    EXPECT_FALSE(inPage<QTabWidget>("Tab1")->isVisible()) << "the editor shows only with a recipe";
+    EXPECT_FALSE(find<QAction>("RenameRecipe1")->isEnabled());
+    EXPECT_TRUE(find<QAction>("RenameCategory1")->isEnabled());
+    EXPECT_TRUE(find<QAction>("NewRecipe1")->isEnabled());
+
+    // Leaving and coming back selects the first recipe again.
+    QTest::keyClick(program.main.get(), Qt::Key_1, Qt::ControlModifier);
+    QTest::keyClick(program.main.get(), Qt::Key_2, Qt::ControlModifier);
+    EXPECT_EQ(page->currentRecipe(), bread());
+    expectLinksLive();
+}
+
+TEST_F(RecipesPageTest, SortingByNameNeverReordersTheData)
+{
+    program.props.settings.AlphabeticalRecipes = true;
+    page->rebuild();
+    row("Baking")->setExpanded(true);
+    EXPECT_EQ(texts(row("Baking")), (QStringList{"Bread", "Cakes", "Scones"}));
+    add<PRecipe>(baking(), "Apricot jam");
+    page->rebuild();
+    EXPECT_EQ(texts(row("Baking")), (QStringList{"Apricot jam", "Bread", "Cakes", "Scones"}));
+    EXPECT_EQ(names(baking()), (QStringList{"Bread", "Cakes", "Scones", "Apricot jam"}));
+    EXPECT_EQ(page->currentRecipe(), bread()) << "the rebuild keeps the selection";
+    trigger("RenameRecipe1");
+    typeName("Wholemeal bread");
+    EXPECT_EQ(texts(row("Baking")), (QStringList{"Apricot jam", "Cakes", "Scones", "Wholemeal bread"}));
+    EXPECT_EQ(names(baking()), (QStringList{"Wholemeal bread", "Cakes", "Scones", "Apricot jam"}));
+
+    // A move asks first; No leaves sorting on and the data as it was.
+    click("Scones");
+    QTest::keyClick(tree, Qt::Key_Up, Qt::ShiftModifier);
+    ASSERT_EQ(program.boxes.shown().size(), 1);
+    EXPECT_EQ(program.boxes.shown().front().text,
+              "Moving an entry ends the alphabetical order of the tree.\n\nShow the tree in your own order from now on?");
+    EXPECT_TRUE(program.props.settings.AlphabeticalRecipes);
+    EXPECT_EQ(names(baking()), (QStringList{"Wholemeal bread", "Cakes", "Scones", "Apricot jam"}));
+    {
+        MessageBox::Script yes({true});
+        QTest::keyClick(tree, Qt::Key_Up, Qt::ShiftModifier);
+    }
+    EXPECT_FALSE(program.props.settings.AlphabeticalRecipes);
+    EXPECT_EQ(names(baking()), (QStringList{"Wholemeal bread", "Scones", "Cakes", "Apricot jam"}));
+    EXPECT_EQ(texts(row("Baking")), (QStringList{"Wholemeal bread", "Scones", "Cakes", "Apricot jam"}));
+    expectLinksLive();
+}
+
+TEST_F(RecipesPageTest, MovesStayAmongSiblings)
+{
+    QTest::keyClick(tree, Qt::Key_Up, Qt::ShiftModifier);
+    EXPECT_EQ(names(baking()), (QStringList{"Bread", "Cakes", "Scones"})) << "the first child stays";
+    trigger("MoveDown2");
+    EXPECT_EQ(names(baking()), (QStringList{"Cakes", "Bread", "Scones"}));
+    QTest::keyClick(tree, Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(names(baking()), (QStringList{"Cakes", "Scones", "Bread"}));
+    trigger("MoveDown2");
+    EXPECT_EQ(names(baking()), (QStringList{"Cakes", "Scones", "Bread"})) << "the last child stays";
+    EXPECT_EQ(texts(row("Baking")), (QStringList{"Cakes", "Scones", "Bread"}));
+    EXPECT_EQ(page->currentRecipe(), as<PRecipe>(baking()->LastChild));
+    click("Soups");
+    find<QAction>("MoveUpShiftUp1")->trigger();
+    EXPECT_EQ(names(recipeRoot()), (QStringList{"Soups", "Baking"}));
+    expectLinksLive();
+}
+
+TEST_F(RecipesPageTest, NewRecipeChecksEveryRecipeOfTheCategoryAndSelectsTheNewOne)
+{
+    add<PRecipe>(baking(), std::string(50, 'x'));
+    page->rebuild();
+    QTimer::singleShot(0, program.main.get(), [&] {
+        auto* dialog = program.main->findChild<QDialog*>("TfrmAddR");
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->windowTitle(), "New Recipe");
+        EXPECT_EQ(dialog->findChild<QLabel*>("lblCategory")->text(), "Baking");
+        auto* name = dialog->findChild<QLineEdit*>("txtCaption");
+        EXPECT_EQ(name->text(), "Untitled");
+        EXPECT_EQ(name->selectedText(), "Untitled");
+        auto* servings = dialog->findChild<QComboBox*>("lstServings");
+        EXPECT_EQ(servings->currentText(), "1");
+        auto* ok = dialog->findChild<QPushButton*>("btnOK");
+        // "Scones" stands behind the category "Cakes"; of a longer name the first 50 characters count.
+        for (const QString& refused : {QStringLiteral("SCONES"), QString(50, QLatin1Char('X')) + QStringLiteral("yz"),
+                                       QString()}) {
+            name->setText(refused);
+            QTest::mouseClick(ok, Qt::LeftButton);
+            EXPECT_TRUE(dialog->isVisible()) << "a refusal keeps the dialog open";
+        }
+        name->setText("Soda bread");
+        servings->setEditText(QString());
+        QTest::keyClicks(servings->lineEdit(), "6x");
+        QTest::mouseClick(ok, Qt::LeftButton);
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    trigger("NewRecipe1");
+    QStringList refusals;
+    for (const MessageBox::Shown& box : program.boxes.shown())
+        refusals << box.text;
+    EXPECT_EQ(refusals, (QStringList{"This category already holds a recipe of this name.",
+                                     "This category already holds a recipe of this name.",
+                                     "Please enter a name. \"Untitled\" cannot be used as a name."}));
+    const auto* added = as<PRecipe>(baking()->LastChild);
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(added->Caption, "Soda bread");
+    EXPECT_EQ(added->Servings, 6) << "the box takes digits only";
+    EXPECT_EQ(names(baking()).size(), 5);
+    EXPECT_EQ(page->currentRecipe(), added);
+    EXPECT_EQ(tree->currentItem()->text(0), "Soda bread");
+    QApplication::setActiveWindow(program.main.get()); // back from the dialog
+    EXPECT_TRUE(tree->hasFocus());
+    expectLinksLive();
+}
+
+TEST_F(RecipesPageTest, CancelledNewRecipeLeavesTheSelectionFollowingTheTree)
+{
+    QTimer::singleShot(0, program.main.get(), [&] {
+        auto* dialog = program.main->findChild<QDialog*>("TfrmAddR");
+        QTest::mouseClick(dialog->findChild<QPushButton*>("btnCancel"), Qt::LeftButton);
+    });
+    trigger("NewRecipe1");
+    EXPECT_EQ(names(baking()).size(), 3);
+    click("Lentil soup");
+    EXPECT_EQ(page->currentRecipe(), as<PRecipe>(recipeRoot()->LastChild->FirstChild));
+    EXPECT_EQ(inPage<QPlainTextEdit>("txtMemo")->toPlainText(), "");
+}
+
+TEST_F(RecipesPageTest, DeletingTheCategoryOfTheEditedRecipeLeavesNothingPointingIntoIt)
+{
+    click("Cakes");
+    row("Cakes")->setExpanded(true);
+    click("Apple tart");
+    ASSERT_EQ(names(page->currentRecipeCat()), (QStringList{"Apple tart", "Cheesecake"}));
+    QTimer::singleShot(0, program.main.get(), [&] {
+        auto* dialog = program.main->findChild<QDialog*>("TfrmAddR");
+        QTest::mouseClick(dialog->findChild<QPushButton*>("btnCancel"), Qt::LeftButton);
+    });
+    trigger("NewRecipe1");
+    QApplication::setActiveWindow(program.main.get()); // back from the dialog
+    click("Cakes");
+    {
+        MessageBox::Script yes({true});
+        QTest::keyClick(tree, Qt::Key_Delete);
+        ASSERT_EQ(yes.shown().size(), 1);
+        EXPECT_EQ(yes.shown().front().text,
+                  "Delete this category?\n\nAll recipes and categories in it are deleted as well.");
+    }
+    EXPECT_EQ(names(baking()), (QStringList{"Bread", "Scones"}));
+    auto* scones = as<PRecipe>(baking()->LastChild);
+    EXPECT_EQ(tree->currentItem()->text(0), "Scones") << "the next sibling is selected";
+    EXPECT_EQ(page->currentRecipe(), scones);
+    EXPECT_EQ(page->currentRecipeCat(), baking());
+    expectLinksLive();
+
+    // Typing into the editor reaches the recipe now shown, never the deleted one.
+    auto* memo = inPage<QPlainTextEdit>("txtMemo");
+    memo->setFocus();
+    QTest::keyClicks(memo, "Cut into rounds.");
+    EXPECT_EQ(scones->Instructions, "Cut into rounds.");
+    EXPECT_EQ(bread()->Instructions, "Mix.\r\nBake.");
+}
+
+TEST_F(RecipesPageTest, DelDeletesWhatIsSelectedAskingAsItsKindWants)
+{
+    click("Scones");
+    QTest::keyClick(tree, Qt::Key_Delete); // answered No
+    ASSERT_EQ(program.boxes.shown().size(), 1);
+    EXPECT_EQ(program.boxes.shown().front().title, "Question");
+    EXPECT_EQ(program.boxes.shown().front().text, "Delete this recipe?");
+    EXPECT_EQ(names(baking()).size(), 3);
+    {
+        MessageBox::Script yes({true});
+        QTest::keyClick(tree, Qt::Key_Delete);
+    }
+    EXPECT_EQ(names(baking()), (QStringList{"Bread", "Cakes"}));
+    EXPECT_EQ(tree->currentItem()->text(0), "Cakes") << "the previous sibling when there is no next one";
+    EXPECT_EQ(page->currentRecipe(), nullptr);
+
+    // An empty category asks the short question; the last category leaves nothing to work in.
+    click("Lentil soup");
+    {
+        MessageBox::Script yes({true, true});
+        trigger("DeleteRecipe1");
+        click("Soups");
+        trigger("DeleteCategory1");
+        ASSERT_EQ(yes.shown().size(), 2);
+        EXPECT_EQ(yes.shown()[1].text, "Delete this category?");
+    }
+    click("Baking");
+    {
+        MessageBox::Script yes({true});
+        trigger("btnDelRec");
+    }
+    EXPECT_EQ(recipeRoot()->FirstChild, nullptr);
+    EXPECT_EQ(page->currentRecipeCat(), nullptr);
+    for (const char* command : {"NewRecipe1", "RenameCategory1", "DeleteCategory1", "RenameRecipe1", "btnNewRec"})
+        EXPECT_FALSE(find<QAction>(command)->isEnabled()) << command;
+    EXPECT_TRUE(find<QAction>("NewCategory1")->isEnabled());
+    expectLinksLive();
+}
+
+TEST_F(RecipesPageTest, RenamingInPlaceCutsTheNameAndRefusesUntitled)
+{
+    trigger("RenameRecipe1");
+    typeName("untitled");
+    ASSERT_EQ(program.boxes.shown().size(), 1);
+    EXPECT_EQ(program.boxes.shown().front().text, "Please enter a name. \"Untitled\" cannot be used as a name.");
+    EXPECT_EQ(bread()->Caption, "Bread");
+    EXPECT_EQ(tree->currentItem()->text(0), "Bread");
+
+    trigger("RenameRecipe1");
+    typeName(QString(60, QLatin1Char('r')));
+    EXPECT_EQ(bread()->Caption, std::string(50, 'r'));
+    EXPECT_EQ(tree->currentItem()->text(0), QString(50, QLatin1Char('r')));
+
+    // A new category goes under the current one and is named at once.
+    trigger("NewCategory1");
+    ASSERT_NE(as<PRecipeCat>(baking()->LastChild), nullptr);
+    EXPECT_EQ(page->currentRecipeCat(), baking()->LastChild);
+    typeName("Pies");
+    EXPECT_EQ(names(baking()).last(), "Pies");
+    trigger("RenameCategory1");
+    typeName("Tarts and pies");
+    EXPECT_EQ(as<PRecipeCat>(baking()->LastChild)->Caption, "Tarts and pies");
+    expectLinksLive();
+}
+
+TEST_F(RecipesPageTest, DropsMoveIntoCategoriesButNeverIntoThemselves)
+{
+    ui::RecipeTreePanel& panel = page->tree();
+    row("Cakes")->setExpanded(true);
+    click("Baking");
+    for (const char* target : {"Cakes", "Baking", "Bread"})
+        panel.drop(tree, row(target));
+    click("Cakes");
+    panel.drop(tree, row("Baking"));
+    panel.drop(tree, row("Scones"));
+    EXPECT_TRUE(program.boxes.shown().isEmpty()) << "into itself, onto its parent or onto a recipe";
+
+    {
+        MessageBox::Script yes({true});
+        panel.drop(tree, row("Soups"));
+        ASSERT_EQ(yes.shown().size(), 1);
+        EXPECT_EQ(yes.shown().front().text, "Move it here, with everything it holds?");
+    }
+    EXPECT_EQ(names(recipeRoot()->LastChild), (QStringList{"Lentil soup", "Cakes"}));
+    click("Bread");
+    {
+        MessageBox::Script yes({true});
+        panel.drop(tree, row("Cakes"));
+        ASSERT_EQ(yes.shown().size(), 1);
+        EXPECT_EQ(yes.shown().front().text, "Move the recipe into this category?");
+    }
+    EXPECT_EQ(names(baking()), QStringList{"Scones"});
+    EXPECT_EQ(names(as<PRecipeCat>(recipeRoot()->LastChild->LastChild)),
+              (QStringList{"Apple tart", "Cheesecake", "Bread"}));
+    EXPECT_EQ(tree->currentItem()->text(0), "Bread");
+    EXPECT_EQ(page->currentRecipeCat(), recipeRoot()->LastChild->LastChild);
+    expectLinksLive();
+}
+
+TEST_F(RecipesPageTest, RightClickOpensThePopupOfWhatIsUnderThePointer)
+{
+    const auto rightClick = [this](QPoint at) {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, tree->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(tree->viewport(), &event);
+    };
+    auto* recipePopup = find<QMenu>("PopupRecipe");
+    auto* categoryPopup = find<QMenu>("PopUpOrdner");
+    rightClick(tree->visualItemRect(row("Scones")).center());
+    EXPECT_TRUE(recipePopup->isVisible());
+    EXPECT_EQ(tree->currentItem()->text(0), "Scones");
+    recipePopup->close();
+    rightClick(tree->visualItemRect(row("Soups")).center());
+    EXPECT_TRUE(categoryPopup->isVisible());
+    categoryPopup->close();
+
+    rightClick(QPoint(5, tree->viewport()->height() - 5));
+    EXPECT_TRUE(categoryPopup->isVisible());
+    categoryPopup->close();
+    EXPECT_EQ(tree->currentItem(), nullptr);
+    EXPECT_EQ(page->currentRecipeCat(), nullptr);
+    EXPECT_FALSE(find<QAction>("NewRecipe2")->isEnabled());
+    EXPECT_TRUE(find<QAction>("NewCategory2")->isEnabled());
+    trigger("NewRecipe1"); // disabled: no dialog opens
+    EXPECT_EQ(names(recipeRoot()), (QStringList{"Baking", "Soups"}));
+}
+
+TEST_F(RecipesPageTest, CaptionsFollowTheLanguage)
+{
+    find<QMenu>("mnuLanguage")->actions()[1]->trigger();
+    EXPECT_EQ(find<QMenu>("mnuRecipes")->title(), "&Rezepte");
+    EXPECT_EQ(find<QAction>("Removenewlines1")->text(), "&Zeilenumbrüche entfernen");
+    EXPECT_EQ(inPage<QTabWidget>("Tab1")->tabText(3), "Nährwerte");
+    EXPECT_EQ(inPage<QTreeWidget>("lstIngredients")->headerItem()->text(3), "Zubereitung");
+    EXPECT_EQ(program.main->findChild<QDialog*>("TfrmAddR")->windowTitle(), "Neues Rezept");
+    // The product dialog keeps its own captions for the names both windows use.
+    auto* productDialog = program.main->findChild<QDialog*>("TfrmAdd");
+    EXPECT_EQ(productDialog->findChild<QPushButton*>("Button2")->text(), "&Laden...");
+    EXPECT_EQ(productDialog->findChild<QLabel*>("Label7")->text(), "&Kohlenhydrate:");
+    EXPECT_EQ(inPage<QLabel>("Label12")->text(), "&Kohlenh.:");
+    EXPECT_TRUE(program.boxes.shown().isEmpty());
+}
+
+} // namespace
+} // namespace listrel
