@@ -63,11 +63,15 @@ TEST(KilledWhileSaving, LeavesADatabaseThatLoadsWithEveryFinishedSave)
             saveUntilKilled(path, channel[1]);
         }
         ::close(channel[1]);
+        // The kill lands after the first save of the round, however slow the
+        // machine is at starting the child, somewhere in the saves that follow.
+        int64_t saved = 0;
+        if (::read(channel[0], &saved, sizeof saved) == sizeof saved)
+            acknowledged = saved;
         ::usleep(static_cast<useconds_t>(pause(random)));
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
-        int64_t saved = 0;
         while (::read(channel[0], &saved, sizeof saved) == sizeof saved)
             acknowledged = saved;
         ::close(channel[0]);
@@ -75,7 +79,7 @@ TEST(KilledWhileSaving, LeavesADatabaseThatLoadsWithEveryFinishedSave)
         Database db = QFile::exists(path) ? loadDatabaseFile(path) : Database::empty();
         EXPECT_GE(productCount(db), acknowledged) << "round " << round;
     }
-    EXPECT_GT(acknowledged, 0) << "some saves finished between the kills";
+    EXPECT_GE(acknowledged, 30) << "every round finished a save before its kill";
 }
 
 } // namespace

@@ -113,6 +113,20 @@ TEST_F(RecipeEditorTest, EveryEditIsStoredAndKeptAfterTheProgramCloses)
     EXPECT_DOUBLE_EQ(kept->PrepTime * 1440, 105);
 }
 
+TEST_F(RecipeEditorTest, InstructionsRefuseWhatTheFilesCannotHold)
+{
+    auto* memo = inPage<QPlainTextEdit>("txtMemo");
+    memo->setFocus();
+    memo->moveCursor(QTextCursor::End);
+    memo->insertPlainText(QStringLiteral(" 寿司"));
+    ASSERT_EQ(program.boxes.shown().size(), 1);
+    EXPECT_TRUE(program.boxes.shown()[0].text.endsWith(QStringLiteral("寿 司")));
+    EXPECT_EQ(bread()->Instructions, "Mix.\r\nBake.") << "nothing stored";
+    EXPECT_EQ(memo->toPlainText(), "Mix.\nBake.") << "the refused text is gone from the box too";
+    memo->insertPlainText(QStringLiteral(" Crème brûlée €"));
+    EXPECT_EQ(bread()->Instructions, "Mix.\r\nBake. Cr\xE8me br\xFBl\xE9" "e \x80") << "Windows-1252 text is kept";
+}
+
 TEST_F(RecipeEditorTest, ServingsChangeWhenConfirmedNotWhileTyped)
 {
     showTab("TabStatistics");

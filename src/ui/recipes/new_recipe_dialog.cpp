@@ -5,6 +5,7 @@
 #include "grocery/category_tree.h"
 #include "platform/key_filter.h"
 #include "platform/message_box.h"
+#include "platform/text_edge.h"
 #include "recipes/recipe_fields.h"
 #include "recipes/recipe_tree.h"
 #include "text/message_ids.h"
@@ -64,6 +65,10 @@ void TfrmAddR::refuse(int32_t message, QWidget* field)
 
 void TfrmAddR::btnOKClick()
 {
+    if (refuseUnkeepableText(this, props_, ui->txtCaption->text())) {
+        ui->txtCaption->setFocus();
+        return;
+    }
     const Text name = toCp1252(ui->txtCaption->text());
     if (!isAcceptableName(name))
         return refuse(msg::NameRequired, ui->txtCaption);

@@ -4,6 +4,7 @@
 
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
+#include "platform/text_edge.h"
 #include "platform/picture_frame.h"
 #include "recipes/recipe_fields.h"
 #include "text/message_ids.h"
@@ -62,7 +63,8 @@ void PictureTab::Button2Click()
     const QString file = FileDialog::getOpenFileName(form_.Tab1->window(), QString(), PictureFiles);
     if (file.isEmpty())
         return;
-    // The name as the data file will hold it, so that one it cannot hold fails at once.
+    if (refuseUnkeepableText(form_.Tab1->window(), props_, file))
+        return;
     const Text path = toCp1252(file);
     if (path.size() > MaxPicturePathLength) {
         MessageBox::show(form_.Tab1->window(), MessageBox::Icon::Warning, msg(msg::NoticeTitle),

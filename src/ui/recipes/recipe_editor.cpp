@@ -1,5 +1,7 @@
 #include "recipe_editor.h"
 
+#include "platform/text_edge.h"
+
 #include "ui_recipes_page.h"
 
 #include "picture_tab.h"
@@ -98,8 +100,21 @@ void RecipeEditor::fillIngredients(const PRecipe& recipe)
 
 void RecipeEditor::txtMemoChange()
 {
-    if (PRecipe* recipe = selection_.CurrentRecipe)
-        recipe->Instructions = withCrLfLineEnds(form_.txtMemo->toPlainText());
+    PRecipe* recipe = selection_.CurrentRecipe;
+    if (!recipe)
+        return;
+    const QString typed = form_.txtMemo->toPlainText();
+    if (refuseUnkeepableText(form_.txtMemo->window(), props_, typed)) {
+        // Back to what is stored, the cursor where the refused text went in.
+        const int position = form_.txtMemo->textCursor().position();
+        const QSignalBlocker quiet(form_.txtMemo);
+        form_.txtMemo->setPlainText(withLfLineEnds(recipe->Instructions));
+        QTextCursor cursor = form_.txtMemo->textCursor();
+        cursor.setPosition(std::min(position, static_cast<int>(form_.txtMemo->toPlainText().size())));
+        form_.txtMemo->setTextCursor(cursor);
+        return;
+    }
+    recipe->Instructions = withCrLfLineEnds(typed);
 }
 
 void RecipeEditor::cleanInstructions(InstructionCleanup how)
