@@ -12,7 +12,7 @@ function(install_once)
 endfunction()
 
 install_once()
-foreach(file lib/listrel/listrel lib/listrel/language.lng lib/listrel/help/index.html lib/listrel/database.dat
+foreach(file lib/listrel/listrel lib/listrel/language.lng lib/listrel/table.dat lib/listrel/help/index.html lib/listrel/database.dat
              bin/listrel share/applications/listrel.desktop share/mime/packages/listrel.xml)
     if(NOT EXISTS "${prefix}/${file}")
         message(FATAL_ERROR "missing after install: ${file}")
