@@ -96,6 +96,29 @@ void CategoryTreePanel::rebuild(const PCat* select)
     showOpenPath();
 }
 
+void CategoryTreePanel::select(const PCat* node)
+{
+    QTreeWidgetItem* item = links_.itemOf(node);
+    if (!item)
+        return;
+    view_->scrollToItem(item);
+    view_->setCurrentItem(item);
+    view_->setFocus();
+}
+
+void CategoryTreePanel::expandCurrent()
+{
+    QList<QTreeWidgetItem*> open = {view_->currentItem()};
+    while (!open.isEmpty()) {
+        QTreeWidgetItem* item = open.takeLast();
+        if (!item)
+            continue;
+        item->setExpanded(true);
+        for (int i = 0; i < item->childCount(); ++i)
+            open.append(item->child(i));
+    }
+}
+
 void CategoryTreePanel::showOpenPath()
 {
     for (auto [node, item] : links_.items().asKeyValueRange())
@@ -189,6 +212,7 @@ void CategoryTreePanel::deleteCurrent()
     const auto sibling = [&](int at) { return parent ? parent->child(at) : view_->topLevelItem(at); };
     const PCat* next = asContainer(nodeOf(row + 1 < siblings ? sibling(row + 1) : row > 0 ? sibling(row - 1) : parent));
 
+    Q_EMIT aboutToRemove(container);
     if (removeSubtree(container, ProductsInUse(props_.Trees.RecipeTree.get()))) {
         rebuild(next);
     } else {

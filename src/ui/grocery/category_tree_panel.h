@@ -31,6 +31,10 @@ public:
 
     // The current category: the store or category selected, or none.
     PCat* current() const { return current_; }
+    // Makes `node` the current one, shown and with the focus in the tree.
+    void select(const PCat* node);
+    // Opens the current node with everything below it.
+    void expandCurrent();
     const NodeItemIndex& links() const { return links_; }
 
     void newStore();
@@ -50,6 +54,8 @@ Q_SIGNALS:
     void productsDropped(PCat* target);
     // The focus moved or the mouse was pressed: the commands that apply change.
     void commandsChanged();
+    // `node` and what lies below it are about to be removed from the tree.
+    void aboutToRemove(const PItem* node);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
