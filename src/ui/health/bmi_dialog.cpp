@@ -19,7 +19,7 @@ TfrmBMI::TfrmBMI(PProperties& props, QWidget* parent)
         connect(box, &QLineEdit::textEdited, ui->lblBMI, &QLabel::clear);
     }
     for (auto [units, box] : {std::pair{ui->lstWeight, ui->txtWeight}, std::pair{ui->lstHeight, ui->txtHeight}}) {
-        connect(units, &QComboBox::activated, this, [this, box = box] {
+        connect(units, &QComboBox::currentIndexChanged, this, [this, box = box] {
             ui->lblBMI->clear();
             box->setFocus();
         });

@@ -21,8 +21,8 @@ TfrmBodyFat::TfrmBodyFat(PProperties& props, QWidget* parent)
         // A result stays only as long as the measures it came from.
         connect(box, &QLineEdit::textEdited, this, &TfrmBodyFat::clearResults);
     }
-    connect(ui->lstLength, &QComboBox::activated, this, &TfrmBodyFat::lstLengthChange);
-    connect(ui->lstWeight, &QComboBox::activated, this, &TfrmBodyFat::lstWeightChange);
+    connect(ui->lstLength, &QComboBox::currentIndexChanged, this, &TfrmBodyFat::lstLengthChange);
+    connect(ui->lstWeight, &QComboBox::currentIndexChanged, this, &TfrmBodyFat::lstWeightChange);
     for (QRadioButton* sex : {ui->chkFemale, ui->chkMale})
         connect(sex, &QRadioButton::clicked, this, &TfrmBodyFat::chkSexClick);
     connect(ui->Button1, &QPushButton::clicked, this, &TfrmBodyFat::Button1Click);
