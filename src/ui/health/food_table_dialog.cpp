@@ -9,11 +9,15 @@
 #include "text/message_ids.h"
 #include "text/text_codec.h"
 
+#include <QHeaderView>
+
+#include <algorithm>
+
 namespace listrel::ui {
 
 namespace {
 
-constexpr int NameWidth = 330;
+constexpr int NameWidth = 340;
 constexpr int ValueWidth = 64;
 
 } // namespace
@@ -78,7 +82,7 @@ bool TfrmTable::load()
     view->addTopLevelItems(rows);
     view->setColumnWidth(0, NameWidth);
     for (int column = 1; column < static_cast<int>(FoodTableColumns); ++column)
-        view->setColumnWidth(column, ValueWidth);
+        view->setColumnWidth(column, std::max(ValueWidth, view->header()->sectionSizeHint(column)));
     txtFilterChange(ui->txtFilter->text());
     return true;
 }
