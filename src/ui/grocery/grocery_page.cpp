@@ -142,11 +142,11 @@ void GroceryPage::gatherCommands()
 {
     categoryCommands_ = {ui->mnuStore1,  ui->mnuCat1,       ui->mnuRenCat1, ui->mnuDelCat1, newSeparator(this),
                          ui->mnuMoveUp2, ui->mnuMoveDown1};
-    productCommands_ = {ui->mnuAdd,           ui->mnuAddBarcode,  ui->mnuNewProduct,      ui->mnuDeleteProduct,
-                        newSeparator(this), ui->mnuFindProduct, ui->mnuFindNext, newSeparator(this),
+    productCommands_ = {ui->mnuAdd,         ui->mnuAddBarcode,  ui->mnuNewProduct, ui->mnuDeleteProduct,
+                        newSeparator(this), ui->mnuFindProduct, ui->mnuFindNext,   newSeparator(this),
                         ui->mnuProperties};
-    toolBarCommands_ = {ui->btnNewStore, ui->btnNewCat,     ui->btnNewItem, ui->btnDel,
-                        ui->btnProp,     ui->btnFind,       newSeparator(this), ui->btnOnR,
+    toolBarCommands_ = {ui->btnNewStore,   ui->btnNewCat,   ui->btnNewItem,     ui->btnDel,
+                        ui->btnProp,       ui->btnFind,     newSeparator(this), ui->btnOnR,
                         ui->btnHorizontal, ui->btnVertical, newSeparator(this)};
     fileCommands_ = {ui->mnuImportGrocery};
 }
