@@ -9,8 +9,8 @@ set(LISTREL_LANGUAGE_FILE ${LISTREL_PROGRAM_DIR}/language.lng)
 add_custom_command(
     OUTPUT ${LISTREL_LANGUAGE_FILE}
     COMMAND ${CMAKE_COMMAND} -DSOURCE=${CMAKE_CURRENT_SOURCE_DIR}/data/language.lng
-            -DTARGET=${LISTREL_LANGUAGE_FILE} -P ${CMAKE_CURRENT_SOURCE_DIR}/data/make_language_file.cmake
-    DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/data/language.lng ${CMAKE_CURRENT_SOURCE_DIR}/data/make_language_file.cmake
+            -DTARGET=${LISTREL_LANGUAGE_FILE} -P ${CMAKE_CURRENT_SOURCE_DIR}/data/make_cp1252_file.cmake
+    DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/data/language.lng ${CMAKE_CURRENT_SOURCE_DIR}/data/make_cp1252_file.cmake
     COMMENT "Writing language.lng"
     VERBATIM)
 
@@ -26,5 +26,16 @@ foreach(page ${LISTREL_HELP_PAGES})
     list(APPEND LISTREL_HELP_OUTPUTS ${LISTREL_PROGRAM_DIR}/help/${name})
 endforeach()
 
-add_custom_target(program_files ALL DEPENDS ${LISTREL_LANGUAGE_FILE} ${LISTREL_HELP_OUTPUTS})
+# table.dat, the food composition table, from the USDA data kept as UTF-8
+# with LF line ends (see food_table.SOURCE.md).
+set(LISTREL_FOOD_TABLE_FILE ${LISTREL_PROGRAM_DIR}/table.dat)
+add_custom_command(
+    OUTPUT ${LISTREL_FOOD_TABLE_FILE}
+    COMMAND ${CMAKE_COMMAND} -DSOURCE=${CMAKE_CURRENT_SOURCE_DIR}/data/food_table.tsv
+            -DTARGET=${LISTREL_FOOD_TABLE_FILE} -P ${CMAKE_CURRENT_SOURCE_DIR}/data/make_cp1252_file.cmake
+    DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/data/food_table.tsv ${CMAKE_CURRENT_SOURCE_DIR}/data/make_cp1252_file.cmake
+    COMMENT "Writing table.dat"
+    VERBATIM)
+
+add_custom_target(program_files ALL DEPENDS ${LISTREL_LANGUAGE_FILE} ${LISTREL_FOOD_TABLE_FILE} ${LISTREL_HELP_OUTPUTS})
 add_dependencies(listrel program_files starter_database)

@@ -11,7 +11,7 @@ if(failed)
     message(FATAL_ERROR "cmake --install failed")
 endif()
 foreach(file bin/listrel bin/listrel-tool
-             share/listrel/language.lng share/listrel/starter.dat share/listrel/help/index.html
+             share/listrel/language.lng share/listrel/starter.dat share/listrel/table.dat share/listrel/help/index.html
              share/applications/listrel.desktop share/mime/packages/listrel.xml
              share/icons/hicolor/48x48/apps/listrel.png share/icons/hicolor/64x64/apps/listrel.png
              share/icons/hicolor/128x128/apps/listrel.png share/icons/hicolor/scalable/apps/listrel.svg

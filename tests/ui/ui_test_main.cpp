@@ -2,6 +2,7 @@
 #include <QLocale>
 #include <QTemporaryDir>
 
+#include "platform/desktop_links.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
 
@@ -21,6 +22,11 @@ void failUnscriptedDialog(const listrel::ui::FileDialog::Shown& dialog)
     ADD_FAILURE() << "unscripted file dialog: " << dialog.title.toStdString();
 }
 
+void failUnscriptedLink(const QUrl& link)
+{
+    ADD_FAILURE() << "link opened without a script: " << link.toString().toStdString();
+}
+
 } // namespace
 
 // Widget tests run offscreen, with the settings in a folder of their own.
@@ -35,6 +41,7 @@ int main(int argc, char* argv[])
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     listrel::ui::MessageBox::setUnscriptedHandler(failUnscriptedBox);
     listrel::ui::FileDialog::setUnscriptedHandler(failUnscriptedDialog);
+    listrel::ui::DesktopLinks::setUnscriptedHandler(failUnscriptedLink);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

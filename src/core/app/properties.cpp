@@ -11,7 +11,17 @@ QString PProperties::languageFile() const
 
 QString PProperties::helpIndexFile() const
 {
-    return ProgramDir + QStringLiteral("help/index.html");
+    return helpFile(QStringLiteral("index.html"));
+}
+
+QString PProperties::helpFile(const QString& page) const
+{
+    return ProgramDir + QStringLiteral("help/") + page;
+}
+
+QString PProperties::foodTableFile() const
+{
+    return ProgramDir + QStringLiteral("table.dat");
 }
 
 QString PProperties::starterDatabaseFile() const

@@ -45,6 +45,9 @@ public:
     // The paths of the program's own files.
     QString languageFile() const;
     QString helpIndexFile() const;
+    // A page of the help, by its file name.
+    QString helpFile(const QString& page) const;
+    QString foodTableFile() const;
     QString starterDatabaseFile() const;
     QString databaseFile() const;
     // The grocery list kept from one run to the next, beside the database

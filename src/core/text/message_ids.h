@@ -91,11 +91,28 @@
     X(NumberTooLarge, 1140)       /* a number above what the field holds */                        \
     X(TimeInvalid, 1141)          /* a preparation time beyond 23:59 */
 
+// Find, barcode entry and the grocery list import; the health tools; the help menu.
+#define LISTREL_MESSAGES_FIND_HEALTH(X)                                                            \
+    X(ImportWrongFile, 1057)      /* the file to import is no grocery list import */               \
+    X(ImportWrongFileHint, 1058)  /* ... what such a file looks like */                            \
+    X(NothingFound, 1059)         /* Find found nothing */                                         \
+    X(ImportFileType, 1083)       /* the open dialog of the import: the name of text files */      \
+    X(ImportListTitle, 1090)      /* ... and its title */                                          \
+    X(BarcodeUnknown, 1097)       /* no product has the scanned barcode */                         \
+    X(BarcodeNoProduct, 1098)     /* the barcode dialog before the first scan */                   \
+    X(CreditsIntro, 1102)         /* the credits window, after its first line */                   \
+    X(ImportedCategory, 24110)    /* the category of imported products before any category line */\
+    X(FeedbackSubject, 24111)     /* the subject of a feedback mail; the program's name follows */ \
+    X(MailProgramMissing, 24112)  /* no mail program took the feedback mail; the address follows */\
+    X(FatWeightStart, 42015)      /* the body fat's weight follows, then the weight unit */        \
+    X(FatWeightEnd, 42016)
+
 #define LISTREL_MESSAGES(X)                                                                        \
     LISTREL_MESSAGES_APP(X)                                                                        \
     LISTREL_MESSAGES_GROCERY(X)                                                                    \
     LISTREL_MESSAGES_PRODUCT_DIALOG(X)                                                             \
-    LISTREL_MESSAGES_RECIPES(X)
+    LISTREL_MESSAGES_RECIPES(X)                                                                    \
+    LISTREL_MESSAGES_FIND_HEALTH(X)
 
 namespace listrel::msg {
 

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QDialog>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -229,12 +230,87 @@ constexpr CaptionRow Rows[] = {
     {38004, "TfrmAddR", "Label4"},
     {38005, "TfrmAddR", "btnOK"},
     {38006, "TfrmAddR", "btnCancel"},
+    // Find, barcode entry, the grocery list import, the health tools and the help menu
+    {3008, "TfrmMain", "mnuImportGrocery"},
+    {3010, "TfrmMain", "mnuDownloadRecipes"},
+    {6003, "TfrmMain", "mnuAddBarcode"},
+    {6006, "TfrmMain", "mnuFindProduct"},
+    {6007, "TfrmMain", "mnuFindNext"},
+    {19008, "TfrmMain", "btnFind"},
+    {11001, "TfrmMain", "mnuHealth"},
+    {11002, "TfrmMain", "CalculateBMI1"},
+    {11003, "TfrmMain", "CalculatepercenBodyFat1"},
+    {11004, "TfrmMain", "FoodComposition1"},
+    {12002, "TfrmMain", "mnuCredits"},
+    {12003, "TfrmMain", "mnuFeedback"},
+    {39001, "TfrmBarcode"},
+    {39002, "TfrmBarcode", "lblCaption"},
+    {39003, "TfrmBarcode", "Label1"},
+    {39004, "TfrmBarcode", "chkShow"},
+    {39005, "TfrmBarcode", "Label2"},
+    {39006, "TfrmBarcode", "Label3"},
+    {39007, "TfrmBarcode", "btnNew"},
+    {39008, "TfrmBarcode", "lstScanned", 0},
+    {39009, "TfrmBarcode", "lstScanned", 1},
+    {41001, "TfrmBMI"},
+    {41002, "TfrmBMI", "Label3"},
+    {41003, "TfrmBMI", "Label2"},
+    {41004, "TfrmBMI", "Label1"},
+    {41005, "TfrmBMI", "Button1"},
+    {41006, "TfrmBMI", "lblBMI5"},
+    {41007, "TfrmBMI", "Label4"},
+    {41008, "TfrmBMI", "Label7"},
+    {41009, "TfrmBMI", "Label5"},
+    {41010, "TfrmBMI", "Label8"},
+    {41011, "TfrmBMI", "Label6"},
+    {41012, "TfrmBMI", "Label9"},
+    {41013, "TfrmBMI", "btnOK"},
+    {41014, "TfrmBMI", "lstWeight", 0},
+    {41015, "TfrmBMI", "lstWeight", 1},
+    {41016, "TfrmBMI", "lstHeight", 0},
+    {41017, "TfrmBMI", "lstHeight", 1},
+    {42001, "TfrmBodyFat"},
+    {42002, "TfrmBodyFat", "Label3"},
+    {42003, "TfrmBodyFat", "chkFemale"},
+    {42004, "TfrmBodyFat", "chkMale"},
+    {42005, "TfrmBodyFat", "Label2"},
+    {42006, "TfrmBodyFat", "Label1"},
+    {42007, "TfrmBodyFat", "Label11"},
+    {42008, "TfrmBodyFat", "Label4"},
+    {42009, "TfrmBodyFat", "Label5"},
+    {42010, "TfrmBodyFat", "Label6"},
+    {42011, "TfrmBodyFat", "lblUnit1"},
+    {42011, "TfrmBodyFat", "lblUnit2"},
+    {42011, "TfrmBodyFat", "lblUnit3"},
+    {42012, "TfrmBodyFat", "Button1"},
+    {42013, "TfrmBodyFat", "Label8"},
+    {42014, "TfrmBodyFat", "Label9"},
+    {42015, "TfrmBodyFat", "lblFatIn"},
+    {42017, "TfrmBodyFat", "btnOK"},
+    {42018, "TfrmBodyFat", "Label7"},
+    {42019, "TfrmBodyFat", "Label10"},
+    {42020, "TfrmBodyFat", "lstWeight", 0},
+    {42021, "TfrmBodyFat", "lstWeight", 1},
+    {42022, "TfrmBodyFat", "lstLength", 0},
+    {42023, "TfrmBodyFat", "lstLength", 1},
+    {44001, "TfrmTable"},
+    {44002, "TfrmTable", "btnOK"},
+    {44003, "TfrmTable", "lblFilter"},
+    {48001, "TfrmCredits"},
+    {48002, "TfrmCredits", "btnOK"},
+    {49001, "TfrmFind"},
+    {49002, "TfrmFind", "Label1"},
+    {49003, "TfrmFind", "Label2"},
+    {49004, "TfrmFind", "btnOK"},
+    {49005, "TfrmFind", "btnCancel"},
 };
 
 void setCaption(QObject* component, int column, const QString& text)
 {
     if (auto* view = qobject_cast<QTreeWidget*>(component); view && column >= 0) {
         view->headerItem()->setText(column, text);
+    } else if (auto* list = qobject_cast<QComboBox*>(component); list && column >= 0) {
+        list->setItemText(column, text);
     } else if (auto* menu = qobject_cast<QMenu*>(component)) {
         menu->setTitle(text);
     } else if (auto* action = qobject_cast<QAction*>(component)) {

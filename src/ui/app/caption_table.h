@@ -12,8 +12,8 @@ class QWidget;
 namespace listrel::ui {
 
 // One caption of a window taken from the language file: the window's own
-// title (no component), a menu, action, page, button or label, or one
-// column header of a list view.
+// title (no component), a menu, action, page, button or label, one
+// column header of a list view, or one item of a drop-down list.
 struct CaptionRow {
     int32_t id;
     const char* window;

@@ -11,6 +11,8 @@
 #include "grocery/grocery_page.h"
 #include "grocery/list_commands.h"
 #include "about_dialog.h"
+#include "health/health_commands.h"
+#include "help_commands.h"
 #include "options_dialog.h"
 #include "io/database_file.h"
 #include "io/files.h"
@@ -24,8 +26,6 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDesktopServices>
-#include <QFileInfo>
 #include <QLabel>
 #include <QScreen>
 #include <QShortcut>
@@ -33,7 +33,6 @@
 #include <QStyle>
 #include <QTimer>
 #include <QTreeWidget>
-#include <QUrl>
 
 #include <tuple>
 #include <utility>
@@ -69,8 +68,16 @@ TfrmMain::TfrmMain(PProperties& props, SecretStore& secrets, QWidget* parent)
     }
 
     setIcons();
-    for (QAction* help : {ui->btnHelp, ui->btnRecHelp, ui->btnHelpEv, ui->mnuContents})
-        connect(help, &QAction::triggered, this, &TfrmMain::helpContents);
+    auto* help = new HelpCommands(props_, this);
+    for (QAction* contents : {ui->btnHelp, ui->btnRecHelp, ui->btnHelpEv, ui->mnuContents})
+        connect(contents, &QAction::triggered, help, &HelpCommands::mnuContentsClick);
+    connect(ui->mnuDownloadRecipes, &QAction::triggered, help, &HelpCommands::mnuDownloadRecipesClick);
+    connect(ui->mnuCredits, &QAction::triggered, help, &HelpCommands::mnuCreditsClick);
+    connect(ui->mnuFeedback, &QAction::triggered, help, &HelpCommands::mnuFeedbackClick);
+    auto* health = new HealthCommands(props_, this);
+    connect(ui->CalculateBMI1, &QAction::triggered, health, &HealthCommands::CalculateBMI1Click);
+    connect(ui->CalculatepercenBodyFat1, &QAction::triggered, health, &HealthCommands::CalculatepercenBodyFat1Click);
+    connect(ui->FoodComposition1, &QAction::triggered, health, &HealthCommands::FoodComposition1Click);
     connect(ui->mnuExit, &QAction::triggered, this, [this] {
         if (list_->exitPrompt())
             close();
@@ -139,6 +146,7 @@ void TfrmMain::addPages()
     ui->mnuRecipeCat->addActions(recipes_->categoryCommands());
     ui->mnuRecipes->addActions(recipes_->recipeCommands());
     ui->tlbRecipes->insertActions(ui->btnRecHelp, recipes_->toolBarCommands());
+    ui->mnuFile->insertActions(ui->mnuDownloadRecipes, grocery_->fileCommands());
     connect(grocery_, &GroceryPage::totalsChanged, this, [this](const QString& price, const QString& energy) {
         statusPanels_[1]->setText(price);
         statusPanels_[2]->setText(energy);
@@ -429,7 +437,8 @@ void TfrmMain::TabChange()
     ui->tlbCalendar->setVisible(page == 2);
     QToolButton* pageButtons[] = {ui->btnPageGrocery, ui->btnPageRecipes, ui->btnPageCalendar};
     pageButtons[page]->setChecked(true);
-    for (QAction* fileCommand : {ui->mnuNeu, ui->mnuOpen, ui->mnuSave, ui->mnuSaveAs})
+    for (QAction* fileCommand : QList<QAction*>{ui->mnuNeu, ui->mnuOpen, ui->mnuSave, ui->mnuSaveAs}
+                                    + grocery_->fileCommands())
         fileCommand->setVisible(page == 0);
     ui->mnuGroceryCat->menuAction()->setVisible(page == 0);
     ui->mnuProducts->menuAction()->setVisible(page == 0);
@@ -490,13 +499,6 @@ void TfrmMain::chooseLanguage(QAction* item)
         return;
     props_.LanguageOffset = *offset;
     applyLanguage();
-}
-
-void TfrmMain::helpContents()
-{
-    const QString index = props_.helpIndexFile();
-    if (!QFileInfo::exists(index) || !QDesktopServices::openUrl(QUrl::fromLocalFile(index)))
-        showError(props_.getMsg(msg::HelpCannotOpen) + toCp1252(index));
 }
 
 QString TfrmMain::msg(int32_t id) const

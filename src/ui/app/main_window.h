@@ -71,7 +71,6 @@ private:
     void buildLanguageMenu();
     void chooseLanguage(QAction* item);
     void mnuPreferencesClick();
-    void helpContents();
     void showError(const std::string& text);
     void showEvent(QShowEvent* event) override;
     bool event(QEvent* event) override;

@@ -70,6 +70,29 @@ void CategoryTreePanel::newCategory()
     addContainer<PCategory>();
 }
 
+void CategoryTreePanel::select(const PCat* node)
+{
+    QTreeWidgetItem* item = links().itemOf(node);
+    if (!item)
+        return;
+    view()->scrollToItem(item);
+    view()->setCurrentItem(item);
+    view()->setFocus();
+}
+
+void CategoryTreePanel::expandCurrent()
+{
+    QList<QTreeWidgetItem*> open = {view()->currentItem()};
+    while (!open.isEmpty()) {
+        QTreeWidgetItem* item = open.takeLast();
+        if (!item)
+            continue;
+        item->setExpanded(true);
+        for (int i = 0; i < item->childCount(); ++i)
+            open.append(item->child(i));
+    }
+}
+
 void CategoryTreePanel::deleteCurrent()
 {
     PCat* container = current_;
@@ -82,6 +105,7 @@ void CategoryTreePanel::deleteCurrent()
     }
     // Afterwards the node below it in the view (or above it, or its parent) is the current one.
     const PItem* next = neighbourOf(links().itemOf(container));
+    Q_EMIT aboutToRemove(container);
     if (removeSubtree(container, ProductsInUse(props_.Trees.RecipeTree.get()))) {
         rebuild(next);
     } else {

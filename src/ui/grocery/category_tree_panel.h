@@ -23,6 +23,10 @@ public:
 
     // The current category: the store or category selected, or none.
     PCat* current() const { return current_; }
+    // Makes `node` the current one, shown and with the focus in the tree.
+    void select(const PCat* node);
+    // Opens the current node with everything below it.
+    void expandCurrent();
 
     void newStore();
     void newCategory();
@@ -36,6 +40,8 @@ Q_SIGNALS:
     void currentChanged();
     // Products of the catalogue were dropped on `target`.
     void productsDropped(PCat* target);
+    // `node` and what lies below it are about to be removed from the tree.
+    void aboutToRemove(const PItem* node);
 
 private:
     template <class Container>

@@ -2,18 +2,23 @@
 
 #include "ui_grocery_page.h"
 
+#include "barcode_dialog.h"
 #include "category_tree_panel.h"
+#include "find_dialog.h"
 #include "grocery/basket.h"
 #include "grocery/category_tree.h"
 #include "grocery/product_dialog.h"
 #include "grocery/product_entry.h"
+#include "list_import_command.h"
 #include "platform/icons.h"
+#include "platform/message_box.h"
 #include "product_lists.h"
 #include "text/message_ids.h"
 #include "text/text_codec.h"
 
 #include <QActionGroup>
 #include <QHeaderView>
+#include <QHideEvent>
 #include <QStyle>
 
 namespace listrel::ui {
@@ -42,12 +47,14 @@ GroceryPage::GroceryPage(PProperties& props, QWidget* parent)
     , ui(std::make_unique<Ui::GroceryPage>())
     , props_(props)
     , productDialog_(nullptr)
+    , findDialog_(nullptr)
 {
     ui->setupUi(this);
     tree_ = std::make_unique<CategoryTreePanel>(ui->lstKategorien, ui->PopupMenu1, props_);
     lists_ = std::make_unique<ProductLists>(ui->lstBuch, ui->lstKorb, ui->PopupMenu2, props_);
     tree_->acceptProductDropsFrom(ui->lstBuch);
     productDialog_ = new TfrmAdd(props_, this);
+    findDialog_ = new TfrmFind(props_, this);
     // The tree and the catalogue keep their sizes when the window grows; the list takes the rest.
     ui->Splitter1->setStretchFactor(1, 1);
     ui->Splitter2->setStretchFactor(1, 1);
@@ -59,6 +66,7 @@ GroceryPage::GroceryPage(PProperties& props, QWidget* parent)
     ui->btnNewItem->setIcon(programIcon("product"));
     ui->btnDel->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
     ui->btnProp->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    ui->btnFind->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
     ui->btnOnR->setIcon(programIcon("product-listed"));
     ui->btnHorizontal->setIcon(style()->standardIcon(QStyle::SP_ToolBarVerticalExtensionButton));
     ui->btnVertical->setIcon(style()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton));
@@ -77,6 +85,8 @@ GroceryPage::GroceryPage(PProperties& props, QWidget* parent)
     connect(lists_.get(), &ProductLists::listChanged, this, &GroceryPage::updateTotals);
     connect(lists_.get(), &ProductLists::commandsChanged, this, &GroceryPage::refreshCommands);
     connect(lists_.get(), &ProductLists::productDialogRequested, this, &GroceryPage::openProductDialog);
+    connect(tree_.get(), &CategoryTreePanel::aboutToRemove, this, &GroceryPage::dropFindHits);
+    connect(lists_.get(), &ProductLists::aboutToRemove, this, &GroceryPage::dropFindHits);
 }
 
 // The panels go first: the views' last events and signals on the way out
@@ -121,16 +131,24 @@ void GroceryPage::connectCommands()
     connect(ui->btnOnR, &QAction::triggered, this, &GroceryPage::toggleEntireList);
     connect(ui->btnHorizontal, &QAction::triggered, this, [this] { switchViewLayout(false); });
     connect(ui->btnVertical, &QAction::triggered, this, [this] { switchViewLayout(true); });
+    for (QAction* action : {ui->mnuFindProduct, ui->btnFind})
+        connect(action, &QAction::triggered, this, &GroceryPage::findProduct);
+    connect(ui->mnuFindNext, &QAction::triggered, this, &GroceryPage::findNext);
+    connect(ui->mnuAddBarcode, &QAction::triggered, this, &GroceryPage::addWithBarcode);
+    connect(ui->mnuImportGrocery, &QAction::triggered, this, &GroceryPage::importGroceryList);
 }
 
 void GroceryPage::gatherCommands()
 {
     categoryCommands_ = {ui->mnuStore1,  ui->mnuCat1,       ui->mnuRenCat1, ui->mnuDelCat1, newSeparator(this),
                          ui->mnuMoveUp2, ui->mnuMoveDown1};
-    productCommands_ = {ui->mnuAdd, ui->mnuNewProduct, ui->mnuDeleteProduct, newSeparator(this), ui->mnuProperties};
-    toolBarCommands_ = {ui->btnNewStore, ui->btnNewCat,     ui->btnNewItem,  ui->btnDel,
-                        ui->btnProp,     newSeparator(this), ui->btnOnR,      ui->btnHorizontal,
-                        ui->btnVertical, newSeparator(this)};
+    productCommands_ = {ui->mnuAdd,         ui->mnuAddBarcode,  ui->mnuNewProduct, ui->mnuDeleteProduct,
+                        newSeparator(this), ui->mnuFindProduct, ui->mnuFindNext,   newSeparator(this),
+                        ui->mnuProperties};
+    toolBarCommands_ = {ui->btnNewStore,   ui->btnNewCat,   ui->btnNewItem,     ui->btnDel,
+                        ui->btnProp,       ui->btnFind,     newSeparator(this), ui->btnOnR,
+                        ui->btnHorizontal, ui->btnVertical, newSeparator(this)};
+    fileCommands_ = {ui->mnuImportGrocery};
 }
 
 QString GroceryPage::msg(int32_t id) const
@@ -304,6 +322,75 @@ void GroceryPage::properties()
 {
     if (PProduct* product = lists_->focusedProduct())
         openProductDialog(DialogMode::Properties, product);
+}
+
+void GroceryPage::findProduct()
+{
+    if (!findDialog_->execute())
+        return;
+    findHits_ = findProductHits(props_.Trees.GroceryTree.get(), findDialog_->findText(), findDialog_->findComment());
+    if (findHits_.hasNext())
+        findNext();
+    else
+        MessageBox::show(window(), MessageBox::Icon::Information, msg(msg::NoticeTitle), msg(msg::NothingFound));
+    enableFindNext();
+}
+
+void GroceryPage::findNext()
+{
+    if (!findHits_.hasNext())
+        return;
+    PProduct* product = findHits_.takeNext();
+    enableFindNext();
+    tree_->select(asContainer(product->Parent));
+    rebuildProductViews();
+    lists_->select(product);
+}
+
+void GroceryPage::dropFindHits(const PItem* removed)
+{
+    findHits_.dropWithin(removed);
+    enableFindNext();
+}
+
+void GroceryPage::enableFindNext()
+{
+    ui->mnuFindNext->setEnabled(findHits_.hasNext());
+}
+
+void GroceryPage::hideEvent(QHideEvent* event)
+{
+    // A minimised window hides its pages too, but leaves them where they were.
+    if (!event->spontaneous()) {
+        findHits_.clear();
+        // Another page's Find keeps its keys to itself.
+        ui->mnuFindProduct->setEnabled(false);
+        enableFindNext();
+    }
+    QWidget::hideEvent(event);
+}
+
+void GroceryPage::showEvent(QShowEvent* event)
+{
+    ui->mnuFindProduct->setEnabled(true);
+    QWidget::showEvent(event);
+}
+
+void GroceryPage::addWithBarcode()
+{
+    TfrmBarcode dialog(props_, *productDialog_, this);
+    connect(&dialog, &TfrmBarcode::productListed, this, &GroceryPage::rebuildProductViews);
+    dialog.execute();
+}
+
+void GroceryPage::importGroceryList()
+{
+    PCat* current = tree_->current();
+    PItem* parent = current ? static_cast<PItem*>(current) : props_.Trees.GroceryTree.get();
+    if (!listrel::ui::importGroceryList(window(), props_, parent))
+        return;
+    tree_->rebuild(current);
+    tree_->expandCurrent();
 }
 
 } // namespace listrel::ui

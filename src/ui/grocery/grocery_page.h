@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/properties.h"
+#include "grocery/find_hits.h"
 #include "grocery/product_columns.h"
 
 #include <QWidget>
@@ -20,6 +21,7 @@ namespace listrel::ui {
 class CategoryTreePanel;
 class ProductLists;
 class TfrmAdd;
+class TfrmFind;
 
 // The grocery page: the store and category tree on the left, the catalogue
 // (`lstBuch`) and the grocery list (`lstKorb`) on the right, and the
@@ -36,6 +38,8 @@ public:
     const QList<QAction*>& categoryCommands() const { return categoryCommands_; }
     const QList<QAction*>& productCommands() const { return productCommands_; }
     const QList<QAction*>& toolBarCommands() const { return toolBarCommands_; }
+    // The page's commands of the File menu.
+    const QList<QAction*>& fileCommands() const { return fileCommands_; }
 
     // Builds every view from the grocery tree as the preferences say.
     void rebuild();
@@ -60,6 +64,11 @@ Q_SIGNALS:
     // The status bar texts of the list's total price and energy.
     void totalsChanged(const QString& price, const QString& energy);
 
+protected:
+    // Leaving the page drops the hits of Find.
+    void hideEvent(QHideEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
 private:
     void connectCommands();
     void gatherCommands();
@@ -74,6 +83,12 @@ private:
     void addToListWithDialog();
     void newProduct();
     void properties();
+    void findProduct();
+    void findNext();
+    void dropFindHits(const PItem* removed);
+    void enableFindNext();
+    void addWithBarcode();
+    void importGroceryList();
     QString msg(int32_t id) const;
 
     std::unique_ptr<Ui::GroceryPage> ui;
@@ -81,10 +96,13 @@ private:
     std::unique_ptr<CategoryTreePanel> tree_;
     std::unique_ptr<ProductLists> lists_;
     TfrmAdd* productDialog_;
+    TfrmFind* findDialog_;
+    FindHits<PProduct> findHits_;
     NumberFormat format_;
     QList<QAction*> categoryCommands_;
     QList<QAction*> productCommands_;
     QList<QAction*> toolBarCommands_;
+    QList<QAction*> fileCommands_;
 };
 
 } // namespace listrel::ui

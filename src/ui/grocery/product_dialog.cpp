@@ -5,6 +5,7 @@
 #include "app/caption_table.h"
 #include "text/message_ids.h"
 #include "text/text_codec.h"
+#include "health/food_table_dialog.h"
 #include "platform/clock.h"
 #include "platform/file_dialog.h"
 #include "platform/key_filter.h"
@@ -63,6 +64,7 @@ TfrmAdd::TfrmAdd(PProperties& props, QWidget* parent)
     connect(ui->btnCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(ui->btnAddUnit, &QToolButton::clicked, this, &TfrmAdd::btnAddUnitClick);
     connect(ui->btnConvert, &QPushButton::clicked, this, &TfrmAdd::btnConvertClick);
+    connect(ui->btnLookup, &QPushButton::clicked, this, &TfrmAdd::btnLookupClick);
     connect(ui->chkCoupon, &QCheckBox::clicked, this, &TfrmAdd::chkCouponClick);
     connect(ui->Button2, &QPushButton::clicked, this, &TfrmAdd::Button2Click);
     connect(ui->Button3, &QPushButton::clicked, this, &TfrmAdd::Button3Click);
@@ -201,6 +203,20 @@ void TfrmAdd::btnConvertClick()
     if (const std::optional<QString> kilocalories = kilocaloriesFromKilojoules(ui->txtenergy->text()))
         ui->txtenergy->setText(*kilocalories);
     ui->txtenergy->setFocus();
+}
+
+void TfrmAdd::btnLookupClick()
+{
+    if (!foodTable_)
+        foodTable_ = new TfrmTable(props_, this);
+    const std::optional<FoodNutrients> food = foodTable_->execute();
+    if (!food)
+        return;
+    const auto whole = [](double value) { return QString::number(value, 'f', 0); };
+    showText(ui->txtenergy, whole(food->energy), EnergyLength);
+    showText(ui->txtcarbo, whole(food->carbo), GramsLength);
+    showText(ui->txtproteines, whole(food->proteines), GramsLength);
+    showText(ui->txtfat, whole(food->fat), GramsLength);
 }
 
 void TfrmAdd::chkCouponClick(bool checked)

@@ -14,6 +14,7 @@ class TfrmAdd;
 namespace listrel::ui {
 
 class PictureFrame;
+class TfrmTable;
 
 // The product dialog: creates a product, edits one, or puts one on the list
 // with an amount.
@@ -43,6 +44,7 @@ private:
     void btnOKClick();
     void btnAddUnitClick();
     void btnConvertClick();
+    void btnLookupClick();
     void chkCouponClick(bool checked);
     void Button2Click();
     void Button3Click();
@@ -50,6 +52,8 @@ private:
     std::unique_ptr<Ui::TfrmAdd> ui;
     PProperties& props_;
     PictureFrame* picture_ = nullptr;
+    // Made at the first look-up, then kept with the table it read.
+    TfrmTable* foodTable_ = nullptr;
     ProductTarget target_;
     QString picturePath_;
     PProduct* confirmed_ = nullptr;

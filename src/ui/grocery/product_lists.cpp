@@ -167,6 +167,20 @@ void ProductLists::selectRow(QTreeWidget* view, int row)
     item->setSelected(true);
 }
 
+void ProductLists::select(const PProduct* product)
+{
+    for (QTreeWidget* view : {catalogue_, basket_}) {
+        for (int row = 0; row < view->topLevelItemCount(); ++row) {
+            QTreeWidgetItem* item = view->topLevelItem(row);
+            if (nodeOf(item) != product)
+                continue;
+            view->scrollToItem(item);
+            selectRow(view, row);
+            return;
+        }
+    }
+}
+
 void ProductLists::catalogueDoubleClicked()
 {
     QTreeWidgetItem* item = catalogue_->currentItem();
@@ -226,8 +240,12 @@ void ProductLists::deleteProducts()
     if (!view || view->selectedItems().isEmpty())
         return;
     const int row = view->currentItem() ? view->indexOfTopLevelItem(view->currentItem()) : 0;
-    const std::vector<PProduct*> kept =
-        listrel::deleteProducts(selectedProducts(view), ProductsInUse(props_.Trees.RecipeTree.get()));
+    const std::vector<PProduct*> selected = selectedProducts(view);
+    const ProductsInUse inUse(props_.Trees.RecipeTree.get());
+    for (const PProduct* product : selected)
+        if (!inUse.contains(product))
+            Q_EMIT aboutToRemove(product);
+    const std::vector<PProduct*> kept = listrel::deleteProducts(selected, inUse);
     // The deleted products' elements go with the views' rebuild before anything else happens.
     refill();
     for (const PProduct* product : kept)

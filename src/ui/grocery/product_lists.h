@@ -36,6 +36,8 @@ public:
     // The product of the focused view's current element, if any.
     PProduct* focusedProduct() const;
     std::vector<PProduct*> selectedProducts(const QTreeWidget* view) const;
+    // Shows, selects and focuses the element of `product` in the view that holds it.
+    void select(const PProduct* product);
     // Shift was held at the last mouse press in a product view.
     bool shiftHeld() const { return shiftHeld_; }
 
@@ -51,6 +53,8 @@ Q_SIGNALS:
     void productDialogRequested(int mode, PProduct* product);
     // The focus or the selection moved: the commands that apply change.
     void commandsChanged();
+    // The product `node` is about to be deleted.
+    void aboutToRemove(const PItem* node);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

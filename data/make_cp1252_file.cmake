@@ -1,11 +1,12 @@
-# Converts the UTF-8 language source into the Windows-1252, CR LF file the program reads.
+# Converts a UTF-8 text with LF line ends (language.lng, the food table) into
+# the Windows-1252, CR LF file the program reads.
 execute_process(
     COMMAND iconv -f UTF-8 -t WINDOWS-1252 ${SOURCE}
     OUTPUT_VARIABLE text
     RESULT_VARIABLE failed
     ERROR_VARIABLE error)
 if(failed)
-    message(FATAL_ERROR "language.lng holds a character outside Windows-1252: ${error}")
+    message(FATAL_ERROR "${SOURCE} holds a character outside Windows-1252: ${error}")
 endif()
 string(REPLACE "\r\n" "\n" text "${text}")
 string(REPLACE "\n" "\r\n" text "${text}")

@@ -1,0 +1,74 @@
+#include "kitchen.h"
+
+#include "grocery/find_dialog.h"
+#include "grocery/grocery_page.h"
+#include "health/food_table_dialog.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
+
+// Find on the grocery page and the filter of the food table, as the user
+// meets them: Find Next showing a hit in the 100k-node kitchen (selecting its
+// category, filling the views, selecting the product), and the table's rows
+// narrowed by one keystroke.
+
+namespace listrel::bench {
+namespace {
+
+// Answers the find dialog that `command` opens with `text`.
+void findWith(QAction* command, const QString& text)
+{
+    QTimer::singleShot(0, [text] {
+        auto* dialog = qobject_cast<ui::TfrmFind*>(QApplication::activeModalWidget());
+        dialog->findChild<QLineEdit*>(QStringLiteral("txtCaption"))->setText(text);
+        dialog->findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+    });
+    command->trigger();
+}
+
+void findNextOnGroceryPage(benchmark::State& state)
+{
+    PProperties props;
+    props.Trees = readDatabase(kitchen(state.range(0)).bytes);
+    ui::GroceryPage page(props);
+    page.rebuild();
+    page.show();
+    auto* find = page.findChild<QAction*>(QStringLiteral("mnuFindProduct"));
+    auto* findNext = page.findChild<QAction*>(QStringLiteral("mnuFindNext"));
+    for (auto _ : state) {
+        if (!findNext->isEnabled()) {
+            state.PauseTiming();
+            findWith(find, QStringLiteral("tomato"));
+            state.ResumeTiming();
+        }
+        findNext->trigger();
+    }
+}
+BENCHMARK(findNextOnGroceryPage)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+void filterFoodTableView(benchmark::State& state)
+{
+    PProperties props;
+    props.ProgramDir = QStringLiteral(LISTREL_PROGRAM_DIR "/");
+    ui::TfrmTable table(props);
+    // The dialog is modal: the keystrokes are typed from inside its event loop.
+    QTimer::singleShot(0, [&] {
+        auto* filter = table.findChild<QLineEdit*>(QStringLiteral("txtFilter"));
+        const QString typed = QStringLiteral("cheddar cheese");
+        qsizetype length = 0;
+        for (auto _ : state) {
+            length = length == typed.size() ? 0 : length + 1;
+            filter->setText(typed.left(length));
+        }
+        table.reject();
+    });
+    table.execute();
+}
+BENCHMARK(filterFoodTableView)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace listrel::bench

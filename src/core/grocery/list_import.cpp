@@ -1,0 +1,90 @@
+#include "grocery/list_import.h"
+
+#include "grocery/category_tree.h"
+#include "grocery/product_entry.h"
+#include "model/item_tree.h"
+#include "model/text.h"
+#include "text/text_lines.h"
+
+#include <QByteArray>
+#include <QLocale>
+
+#include <cmath>
+
+namespace listrel {
+
+namespace {
+
+std::string_view trimmed(std::string_view text)
+{
+    const auto blank = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
+    while (!text.empty() && blank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && blank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+// Without surrounding blanks, cut to 50 characters.
+Text cutName(std::string_view name)
+{
+    return Text(trimmed(name).substr(0, MaxNameLength));
+}
+
+// "1.5" and "1,5" alike, whatever the locale; 1 for anything else.
+float importedAmount(std::string_view field)
+{
+    const std::string_view number = trimmed(field);
+    QByteArray text(number.data(), static_cast<qsizetype>(number.size()));
+    text.replace(',', '.');
+    bool ok = false;
+    const double amount = QLocale::c().toDouble(text, &ok);
+    return ok && std::isfinite(amount) && amount >= 0 && amount <= MaxAmount ? static_cast<float>(amount) : 1.0f;
+}
+
+} // namespace
+
+ImportHeaderError::ImportHeaderError()
+    : std::runtime_error("the file does not start with #Import2002#")
+{
+}
+
+std::unique_ptr<PItem> readGroceryImport(std::string_view bytes, std::string_view looseCategoryName)
+{
+    LineReader lines(bytes);
+    if (lines.next() != ImportHeader)
+        throw ImportHeaderError();
+
+    auto root = std::make_unique<PItem>();
+    PCategory* category = nullptr;
+    const auto newCategory = [&](std::string_view name) {
+        category = emplaceChild<PCategory>(root.get());
+        category->Caption = cutName(isBlank(name) ? looseCategoryName : name);
+    };
+    while (!lines.atEnd()) {
+        const std::string_view line = lines.next();
+        if (line.starts_with(ImportCategoryMark)) {
+            newCategory(line.substr(ImportCategoryMark.size()));
+            continue;
+        }
+        const std::vector<std::string_view> fields = tabFields(line, 3);
+        if (isBlank(fields[0]))
+            continue;
+        if (!category)
+            newCategory(looseCategoryName);
+        auto* product = emplaceChild<PProduct>(category);
+        product->Caption = cutName(fields[0]);
+        product->Amount = importedAmount(fields.size() > 1 ? fields[1] : std::string_view());
+        if (fields.size() > 2)
+            product->UnitName = Text(trimmed(fields[2]));
+    }
+    return root;
+}
+
+void appendImport(PItem* parent, std::unique_ptr<PItem> import)
+{
+    while (PItem* category = import->FirstChild)
+        appendChild(parent, detachNode(category));
+}
+
+} // namespace listrel

@@ -1,0 +1,77 @@
+#include "credits_window.h"
+
+#include "ui_credits_window.h"
+
+#include "app/caption_table.h"
+#include "text/message_ids.h"
+#include "text/text_codec.h"
+
+#include <QScrollBar>
+#include <QTimer>
+
+namespace listrel::ui {
+
+namespace {
+
+// Names and licences read the same in every language.
+const char* const BuiltWith =
+    "\n"
+    "Qt 6, The Qt Company and the Qt Project, under the GNU LGPL 3\n"
+    "QtKeychain, under the BSD licence\n"
+    "libjpeg-turbo, read through Qt's JPEG reader\n"
+    "\n"
+    "Food composition table:\n"
+    "USDA National Nutrient Database for Standard Reference, Release 24,\n"
+    "U.S. Department of Agriculture, Agricultural Research Service.\n"
+    "In the public domain.\n";
+
+// Blank lines before and after the text, so that it comes in from below and leaves at the top.
+constexpr int BlankLines = 14;
+
+} // namespace
+
+TfrmCredits::TfrmCredits(PProperties& props, QWidget* parent)
+    : QDialog(parent)
+    , ui(std::make_unique<Ui::TfrmCredits>())
+    , props_(props)
+    , timer_(new QTimer(this))
+{
+    ui->setupUi(this);
+    timer_->setObjectName(QStringLiteral("Timer1"));
+    timer_->setInterval(ScrollInterval);
+    connect(timer_, &QTimer::timeout, this, &TfrmCredits::Timer1Timer);
+    connect(ui->btnOK, &QPushButton::clicked, this, &QDialog::accept);
+    ui->memo3->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
+}
+
+TfrmCredits::~TfrmCredits() = default;
+
+void TfrmCredits::execute()
+{
+    applyCaptions(props_, {this});
+    const QString blank(BlankLines, QLatin1Char('\n'));
+    ui->memo3->setPlainText(blank + QStringLiteral("Credits:\n") + fromCp1252(props_.getMsg(msg::CreditsIntro))
+                            + QString::fromUtf8(BuiltWith) + blank);
+    ui->memo3->verticalScrollBar()->setValue(0);
+    exec();
+}
+
+void TfrmCredits::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    timer_->start();
+}
+
+void TfrmCredits::hideEvent(QHideEvent* event)
+{
+    timer_->stop();
+    QDialog::hideEvent(event);
+}
+
+void TfrmCredits::Timer1Timer()
+{
+    QScrollBar* bar = ui->memo3->verticalScrollBar();
+    bar->setValue(bar->value() < bar->maximum() ? bar->value() + 1 : bar->minimum());
+}
+
+} // namespace listrel::ui

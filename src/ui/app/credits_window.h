@@ -1,0 +1,42 @@
+#pragma once
+
+#include "app/properties.h"
+
+#include <QDialog>
+
+#include <memory>
+
+class QTimer;
+
+namespace Ui {
+class TfrmCredits;
+}
+
+namespace listrel::ui {
+
+// The credits: who and what the program is built with, scrolling up by one
+// pixel every 30 ms while the window is shown, and starting over at the end.
+class TfrmCredits : public QDialog {
+    Q_OBJECT
+
+public:
+    static constexpr int ScrollInterval = 30; // ms
+
+    explicit TfrmCredits(PProperties& props, QWidget* parent = nullptr);
+    ~TfrmCredits() override;
+
+    void execute();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void Timer1Timer();
+
+    std::unique_ptr<Ui::TfrmCredits> ui;
+    PProperties& props_;
+    QTimer* timer_;
+};
+
+} // namespace listrel::ui

@@ -1,0 +1,64 @@
+#include "help_commands.h"
+
+#include "credits_window.h"
+#include "mail/mailto_link.h"
+#include "platform/desktop_links.h"
+#include "platform/message_box.h"
+#include "text/message_ids.h"
+#include "text/text_codec.h"
+
+#include <QFileInfo>
+#include <QSysInfo>
+#include <QUrl>
+
+namespace listrel::ui {
+
+HelpCommands::HelpCommands(PProperties& props, QWidget* window)
+    : QObject(window)
+    , props_(props)
+    , window_(window)
+{
+}
+
+void HelpCommands::mnuContentsClick()
+{
+    showPage(QStringLiteral("index.html"));
+}
+
+void HelpCommands::mnuDownloadRecipesClick()
+{
+    showPage(QStringLiteral("recipes.html"));
+}
+
+void HelpCommands::showPage(const QString& page)
+{
+    const QString path = props_.helpFile(page);
+    if (!QFileInfo::exists(path) || !DesktopLinks::open(QUrl::fromLocalFile(path)))
+        showError(fromCp1252(props_.getMsg(msg::HelpCannotOpen)) + path);
+}
+
+void HelpCommands::mnuCreditsClick()
+{
+    TfrmCredits credits(props_, window_);
+    credits.execute();
+}
+
+void HelpCommands::mnuFeedbackClick()
+{
+    const QString program = fromCp1252(props_.ProductName);
+    // What the maker needs to know about the system, below the user's text.
+    const QString about = QStringLiteral("\n\n-- \n%1\nQt %2\n%3").arg(program, QString::fromLatin1(qVersion()),
+                                                                        QSysInfo::prettyProductName());
+    const QString address = QString::fromLatin1(FeedbackAddress);
+    const QUrl link = mailtoLink(address, fromCp1252(props_.getMsg(msg::FeedbackSubject)) + program, about);
+    if (!DesktopLinks::open(link))
+        MessageBox::show(window_, MessageBox::Icon::Information, fromCp1252(props_.getMsg(msg::NoticeTitle)),
+                         fromCp1252(props_.getMsg(msg::MailProgramMissing)) + address);
+}
+
+void HelpCommands::showError(const QString& text)
+{
+    MessageBox::show(window_, MessageBox::Icon::Error, fromCp1252(props_.ProductName), text);
+}
+
+} // namespace listrel::ui

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "app/properties.h"
+#include "grocery/barcode_scanner.h"
+
+#include <QDialog>
+
+#include <memory>
+#include <optional>
+
+namespace Ui {
+class TfrmBarcode;
+}
+
+namespace listrel::ui {
+
+class TfrmAdd;
+
+// Barcode entry: the user types or scans one code after another, and each
+// product found goes on the list, through the product dialog when "Show
+// properties dialog." is ticked. A scanner ends each code with Enter, which
+// looks the code up as it is (an EAN-8 code too) and never closes the
+// dialog; a code as long as the Digits preference is looked up as soon as
+// it is complete. The codes of this opening stay listed with what they found.
+class TfrmBarcode : public QDialog {
+    Q_OBJECT
+
+public:
+    TfrmBarcode(PProperties& props, TfrmAdd& productDialog, QWidget* parent = nullptr);
+    ~TfrmBarcode() override;
+
+    // Shows the dialog modally; false, without showing it, when no product
+    // has a place in the catalogue to be found at.
+    bool execute();
+
+Q_SIGNALS:
+    // A scanned product went on the list or changed: the views follow.
+    void productListed();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void txtBarcodeChange(const QString& text);
+    void lookUp();
+    void listScan(const QString& code, const QString& result);
+    QString msg(int32_t id) const;
+
+    std::unique_ptr<Ui::TfrmBarcode> ui;
+    PProperties& props_;
+    TfrmAdd& productDialog_;
+    std::optional<BarcodeScanner> scanner_;
+    // The code in the field was looked up already: its Enter does nothing more.
+    bool lookedUp_ = false;
+};
+
+} // namespace listrel::ui

@@ -1,0 +1,53 @@
+#include "find_dialog.h"
+
+#include "ui_find_dialog.h"
+
+#include "app/caption_table.h"
+#include "platform/text_edge.h"
+#include "text/text_codec.h"
+
+namespace listrel::ui {
+
+TfrmFind::TfrmFind(PProperties& props, QWidget* parent)
+    : QDialog(parent)
+    , ui(std::make_unique<Ui::TfrmFind>())
+    , props_(props)
+{
+    ui->setupUi(this);
+    connect(ui->btnOK, &QPushButton::clicked, this, &TfrmFind::btnOKClick);
+    connect(ui->btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+TfrmFind::~TfrmFind() = default;
+
+bool TfrmFind::execute()
+{
+    applyCaptions(props_, {this});
+    ui->txtCaption->setFocus();
+    ui->txtCaption->selectAll();
+    return exec() == QDialog::Accepted;
+}
+
+void TfrmFind::btnOKClick()
+{
+    // A character the files cannot hold is in no name: say so instead of finding nothing.
+    for (QLineEdit* box : {ui->txtCaption, ui->txtMemo}) {
+        if (refuseUnkeepableText(this, props_, box->text())) {
+            box->setFocus();
+            return;
+        }
+    }
+    accept();
+}
+
+Text TfrmFind::findText() const
+{
+    return toCp1252(ui->txtCaption->text());
+}
+
+Text TfrmFind::findComment() const
+{
+    return toCp1252(ui->txtMemo->text());
+}
+
+} // namespace listrel::ui

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "app/properties.h"
+
+#include <QDialog>
+
+#include <memory>
+
+namespace Ui {
+class TfrmFind;
+}
+
+namespace listrel::ui {
+
+// The find dialog of the grocery and the recipe page: a text to find in
+// names (`txtCaption`) and one to find in comments or instructions
+// (`txtMemo`). Each page keeps one, and with it the texts of its last search.
+class TfrmFind : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TfrmFind(PProperties& props, QWidget* parent = nullptr);
+    ~TfrmFind() override;
+
+    // Shows the dialog with the texts of the previous search; true when the
+    // user chose Find, false when the dialog was cancelled (button or Escape).
+    bool execute();
+
+    // The texts to find, as the data files hold them.
+    Text findText() const;
+    Text findComment() const;
+
+private:
+    void btnOKClick();
+
+    std::unique_ptr<Ui::TfrmFind> ui;
+    PProperties& props_;
+};
+
+} // namespace listrel::ui

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "app/properties.h"
+
+class QWidget;
+
+namespace listrel::ui {
+
+// Import Grocery List: asks for a text file in the import format and adds
+// its categories and products below `parent` (the current category, or the
+// grocery root). False when nothing was read: the user cancelled, or the
+// file could not be read or is no import file, which the user is told.
+bool importGroceryList(QWidget* window, PProperties& props, PItem* parent);
+
+} // namespace listrel::ui

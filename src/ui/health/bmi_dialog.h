@@ -1,0 +1,32 @@
+#pragma once
+
+#include "app/properties.h"
+
+#include <QDialog>
+
+#include <memory>
+
+namespace Ui {
+class TfrmBMI;
+}
+
+namespace listrel::ui {
+
+// The body mass index from weight and height, each in the unit chosen beside it.
+class TfrmBMI : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TfrmBMI(PProperties& props, QWidget* parent = nullptr);
+    ~TfrmBMI() override;
+
+    void execute();
+
+private:
+    void Button1Click();
+
+    std::unique_ptr<Ui::TfrmBMI> ui;
+    PProperties& props_;
+};
+
+} // namespace listrel::ui

@@ -1,0 +1,117 @@
+#include "food_table_dialog.h"
+
+#include "ui_food_table_dialog.h"
+
+#include "app/caption_table.h"
+#include "io/files.h"
+#include "model/byte_stream.h"
+#include "platform/message_box.h"
+#include "text/message_ids.h"
+#include "text/text_codec.h"
+
+#include <QHeaderView>
+
+#include <algorithm>
+
+namespace listrel::ui {
+
+namespace {
+
+constexpr int NameWidth = 340;
+constexpr int ValueWidth = 64;
+
+} // namespace
+
+TfrmTable::TfrmTable(PProperties& props, QWidget* parent)
+    : QDialog(parent)
+    , ui(std::make_unique<Ui::TfrmTable>())
+    , props_(props)
+{
+    ui->setupUi(this);
+    connect(ui->txtFilter, &QLineEdit::textChanged, this, &TfrmTable::txtFilterChange);
+    connect(ui->lstTable, &QTreeWidget::itemDoubleClicked, this, &TfrmTable::lstTableDblClick);
+    connect(ui->btnOK, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+TfrmTable::~TfrmTable() = default;
+
+std::optional<FoodNutrients> TfrmTable::execute()
+{
+    applyCaptions(props_, {this});
+    if (ui->lstTable->topLevelItemCount() == 0 && !load())
+        return std::nullopt;
+    picked_.reset();
+    ui->lstTable->setFocus();
+    exec();
+    return picked_;
+}
+
+bool TfrmTable::load()
+{
+    const QString path = props_.foodTableFile();
+    try {
+        table_ = readFoodTable(readWholeFile(path));
+    } catch (const FileOpenError&) {
+        MessageBox::show(this, MessageBox::Icon::Error, fromCp1252(props_.ProductName),
+                         fromCp1252(props_.getMsg(msg::FileCannotOpen)) + path);
+        return false;
+    } catch (const StreamReadError&) {
+        MessageBox::show(this, MessageBox::Icon::Error, fromCp1252(props_.ProductName),
+                         fromCp1252(props_.getMsg(msg::FileCannotOpen)) + path);
+        return false;
+    }
+    search_ = std::make_unique<FoodSearch>(table_);
+
+    QTreeWidget* view = ui->lstTable;
+    QStringList captions;
+    for (const Text& caption : table_.captions)
+        captions.append(fromCp1252(caption));
+    view->setColumnCount(static_cast<int>(FoodTableColumns));
+    view->setHeaderLabels(captions);
+    QList<QTreeWidgetItem*> rows;
+    rows.reserve(static_cast<qsizetype>(table_.foods.size()));
+    for (const Food& food : table_.foods) {
+        QStringList texts = {fromCp1252(food.name)};
+        for (const std::optional<double>& value : food.values)
+            texts.append(foodValueText(value));
+        auto* row = new QTreeWidgetItem(texts);
+        for (int column = 1; column < static_cast<int>(FoodTableColumns); ++column)
+            row->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
+        rows.append(row);
+    }
+    view->addTopLevelItems(rows);
+    view->setColumnWidth(0, NameWidth);
+    for (int column = 1; column < static_cast<int>(FoodTableColumns); ++column)
+        view->setColumnWidth(column, std::max(ValueWidth, view->header()->sectionSizeHint(column)));
+    txtFilterChange(ui->txtFilter->text());
+    return true;
+}
+
+void TfrmTable::txtFilterChange(const QString& typed)
+{
+    if (!search_)
+        return;
+    std::vector<char> shown(table_.foods.size(), 0);
+    for (size_t row : search_->find(typed))
+        shown[row] = 1;
+    QTreeWidget* view = ui->lstTable;
+    for (int row = 0; row < view->topLevelItemCount(); ++row) {
+        QTreeWidgetItem* item = view->topLevelItem(row);
+        // Only the rows whose state changes: hiding a row costs the view more than asking.
+        if (item->isHidden() == static_cast<bool>(shown[static_cast<size_t>(row)]))
+            item->setHidden(!shown[static_cast<size_t>(row)]);
+    }
+}
+
+void TfrmTable::lstTableDblClick(QTreeWidgetItem* item)
+{
+    const int row = ui->lstTable->indexOfTopLevelItem(item);
+    if (row < 0)
+        return;
+    // A food with a value missing among the four hands over nothing, rather than some of them.
+    picked_ = nutrientsOf(table_.foods[static_cast<size_t>(row)]);
+    if (picked_)
+        accept();
+}
+
+} // namespace listrel::ui

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "app/properties.h"
+#include "health/food_table.h"
+
+#include <QDialog>
+
+#include <memory>
+#include <optional>
+
+class QTreeWidgetItem;
+
+namespace Ui {
+class TfrmTable;
+}
+
+namespace listrel::ui {
+
+// The food composition table of table.dat, read at the first showing and
+// kept. The field above it narrows the rows as the user types. A
+// double-click on a food hands its energy and nutrients to whoever opened
+// the table and closes it.
+class TfrmTable : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TfrmTable(PProperties& props, QWidget* parent = nullptr);
+    ~TfrmTable() override;
+
+    // Shows the table; the nutrients of the food double-clicked, none when
+    // the table was closed otherwise or table.dat could not be read (which
+    // the user is told).
+    std::optional<FoodNutrients> execute();
+
+private:
+    bool load();
+    void txtFilterChange(const QString& typed);
+    void lstTableDblClick(QTreeWidgetItem* item);
+
+    std::unique_ptr<Ui::TfrmTable> ui;
+    PProperties& props_;
+    FoodTable table_;
+    std::unique_ptr<FoodSearch> search_;
+    std::optional<FoodNutrients> picked_;
+};
+
+} // namespace listrel::ui

@@ -1,0 +1,35 @@
+#include "health_commands.h"
+
+#include "bmi_dialog.h"
+#include "body_fat_dialog.h"
+#include "food_table_dialog.h"
+
+namespace listrel::ui {
+
+HealthCommands::HealthCommands(PProperties& props, QWidget* window)
+    : QObject(window)
+    , props_(props)
+    , window_(window)
+{
+}
+
+void HealthCommands::CalculateBMI1Click()
+{
+    TfrmBMI dialog(props_, window_);
+    dialog.execute();
+}
+
+void HealthCommands::CalculatepercenBodyFat1Click()
+{
+    TfrmBodyFat dialog(props_, window_);
+    dialog.execute();
+}
+
+void HealthCommands::FoodComposition1Click()
+{
+    if (!table_)
+        table_ = new TfrmTable(props_, window_);
+    table_->execute();
+}
+
+} // namespace listrel::ui

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "app/properties.h"
+
+#include <QObject>
+
+class QWidget;
+
+namespace listrel::ui {
+
+class TfrmTable;
+
+// The Health menu: the body mass index, the body fat and the food
+// composition table, which stays loaded once it was shown.
+class HealthCommands : public QObject {
+    Q_OBJECT
+
+public:
+    HealthCommands(PProperties& props, QWidget* window);
+
+    void CalculateBMI1Click();
+    void CalculatepercenBodyFat1Click();
+    // Opened from the menu, the table has no product to fill in.
+    void FoodComposition1Click();
+
+private:
+    PProperties& props_;
+    QWidget* window_;
+    TfrmTable* table_ = nullptr;
+};
+
+} // namespace listrel::ui

@@ -1,0 +1,103 @@
+#include "core/tree_builders.h"
+#include "program_fixture.h"
+
+#include "io/database_file.h"
+#include "platform/file_dialog.h"
+
+#include <QAction>
+#include <QFile>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace listrel {
+namespace {
+
+using test::add;
+using ui::FileDialog;
+
+class ListImportTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        Database db = Database::empty();
+        add<PCategory>(add<PStore>(db.GroceryTree.get(), "Market"), "Dairy");
+        saveDatabaseFile(program.path("database.dat"), db);
+        ASSERT_TRUE(program.start());
+        tree = program.main->findChild<QTreeWidget*>(QStringLiteral("lstKategorien"));
+    }
+
+    QString writeFile(const QByteArray& text)
+    {
+        const QString path = program.path("list.txt");
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+        return path;
+    }
+
+    // Imports the file at `path`; the file dialogs shown.
+    QList<FileDialog::Shown> import(const QString& path)
+    {
+        FileDialog::Script choose({path});
+        program.main->findChild<QAction*>(QStringLiteral("mnuImportGrocery"))->trigger();
+        return choose.shown();
+    }
+
+    PItem* market() { return program.props.Trees.GroceryTree->FirstChild; }
+
+    test::ProgramFixture program;
+    QTreeWidget* tree = nullptr;
+};
+
+TEST_F(ListImportTest, AddsCategoriesBelowTheSelectedNodeAndOpensThem)
+{
+    ASSERT_EQ(tree->currentItem()->text(0), "Dairy");
+    const QList<FileDialog::Shown> dialogs =
+        import(writeFile("#Import2002#\r\nSalt\t1\tkg\r\n#cat#Cheese\r\nGouda\t2,5\tkg\r\n"));
+    ASSERT_EQ(dialogs.size(), 1);
+    EXPECT_EQ(dialogs[0].title, "Import Grocery List");
+    EXPECT_EQ(dialogs[0].filter, "Text files (*.txt)");
+    EXPECT_TRUE(program.boxes.shown().isEmpty());
+
+    const PItem* dairy = market()->FirstChild;
+    ASSERT_NE(dairy->FirstChild, nullptr);
+    EXPECT_EQ(as<PCategory>(dairy->FirstChild)->Caption, "Imported") << "the products before any category";
+    EXPECT_EQ(as<PCategory>(dairy->LastChild)->Caption, "Cheese");
+    const auto* gouda = as<PProduct>(dairy->LastChild->FirstChild);
+    EXPECT_EQ(gouda->Amount, 2.5f);
+    EXPECT_FALSE(gouda->OnList);
+
+    QTreeWidgetItem* shown = tree->currentItem();
+    EXPECT_EQ(shown->text(0), "Dairy");
+    EXPECT_TRUE(shown->isExpanded());
+    ASSERT_EQ(shown->childCount(), 2);
+    EXPECT_EQ(shown->child(1)->text(0), "Cheese");
+}
+
+TEST_F(ListImportTest, WithoutASelectionTheCategoriesGoToTheTop)
+{
+    tree->setCurrentItem(nullptr);
+    import(writeFile("#Import2002#\n#cat#Dairy\n"));
+    EXPECT_EQ(as<PCategory>(program.props.Trees.GroceryTree->LastChild)->Caption, "Dairy");
+    EXPECT_EQ(tree->topLevelItemCount(), 2);
+}
+
+TEST_F(ListImportTest, AFileOfAnotherKindIsRefusedAndNothingIsAdded)
+{
+    import(writeFile("Milk\t2\tl\r\n"));
+    ASSERT_EQ(program.boxes.shown().size(), 1);
+    EXPECT_EQ(program.boxes.shown()[0].icon, ui::MessageBox::Icon::Warning);
+    EXPECT_EQ(program.boxes.shown()[0].title, "Note");
+    EXPECT_TRUE(program.boxes.shown()[0].text.startsWith("This file is not a grocery list for import.\n\nA grocery"))
+        << program.boxes.shown()[0].text.toStdString();
+    EXPECT_EQ(market()->FirstChild->FirstChild, nullptr);
+
+    const QString missing = program.path("missing.txt");
+    import(missing);
+    ASSERT_EQ(program.boxes.shown().size(), 2);
+    EXPECT_EQ(program.boxes.shown()[1].text, "This file cannot be opened: " + missing);
+}
+
+} // namespace
+} // namespace listrel
