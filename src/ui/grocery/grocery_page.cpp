@@ -12,6 +12,7 @@
 #include "list_import_command.h"
 #include "platform/icons.h"
 #include "platform/message_box.h"
+#include "platform/page_commands.h"
 #include "product_lists.h"
 #include "text/message_ids.h"
 #include "text/text_codec.h"
@@ -22,25 +23,6 @@
 #include <QStyle>
 
 namespace listrel::ui {
-
-namespace {
-
-// Makes a command's key work only while `view` has the focus, so that Del
-// or Shift+Up keep their meaning in the other views and in editors.
-void bindKeyTo(QAction* action, QWidget* view)
-{
-    action->setShortcutContext(Qt::WidgetShortcut);
-    view->addAction(action);
-}
-
-QAction* newSeparator(QObject* owner)
-{
-    auto* action = new QAction(owner);
-    action->setSeparator(true);
-    return action;
-}
-
-} // namespace
 
 GroceryPage::GroceryPage(PProperties& props, QWidget* parent)
     : QWidget(parent)

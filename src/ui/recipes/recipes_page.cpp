@@ -4,6 +4,7 @@
 
 #include "new_recipe_dialog.h"
 #include "platform/icons.h"
+#include "platform/page_commands.h"
 #include "recipe_editor.h"
 #include "recipe_tree_panel.h"
 #include "recipes/recipe_tree.h"
@@ -14,25 +15,6 @@
 #include <QStyle>
 
 namespace listrel::ui {
-
-namespace {
-
-// Makes a command's key work only while `view` has the focus, so that Del
-// or Shift+Up keep their meaning in the editor.
-void bindKeyTo(QAction* action, QWidget* view)
-{
-    action->setShortcutContext(Qt::WidgetShortcut);
-    view->addAction(action);
-}
-
-QAction* newSeparator(QObject* owner)
-{
-    auto* action = new QAction(owner);
-    action->setSeparator(true);
-    return action;
-}
-
-} // namespace
 
 RecipesPage::RecipesPage(PProperties& props, QWidget* parent)
     : QWidget(parent)
