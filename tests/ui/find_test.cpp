@@ -127,7 +127,7 @@ TEST_F(FindTest, CommentsAreSearchedByTheMemoTextAndBlanksFindNoName)
     search(QStringLiteral("   "));
     ASSERT_EQ(program.boxes.shown().size(), 1);
     EXPECT_EQ(program.boxes.shown()[0].title, "Note");
-    EXPECT_EQ(program.boxes.shown()[0].text, "No product was found.");
+    EXPECT_EQ(program.boxes.shown()[0].text, "Nothing was found.");
 }
 
 TEST_F(FindTest, CancellingRunsNoSearchAndTheTextsStay)

@@ -1,11 +1,15 @@
 #include "recipes_fixture.h"
 
+#include "grocery/find_dialog.h"
+#include "modal_dialog.h"
+
 #include "platform/icons.h"
 
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -376,6 +380,47 @@ TEST_F(RecipesPageTest, CaptionsFollowTheLanguage)
     EXPECT_EQ(productDialog->findChild<QLabel*>("Label7")->text(), "&Kohlenhydrate:");
     EXPECT_EQ(inPage<QLabel>("Label12")->text(), "&Kohlenh.:");
     EXPECT_TRUE(program.boxes.shown().isEmpty());
+}
+
+TEST_F(RecipesPageTest, FindSelectsEachHitInTurnAndForgetsHitsThatAreGone)
+{
+    const auto search = [this](const QString& caption, const QString& memo) {
+        test::answerNextDialog<ui::TfrmFind>([=](ui::TfrmFind& dialog) {
+            test::part<QLineEdit>(dialog, "txtCaption")->setText(caption);
+            test::part<QLineEdit>(dialog, "txtMemo")->setText(memo);
+            QTest::mouseClick(test::part<QPushButton>(dialog, "btnOK"), Qt::LeftButton);
+        });
+        trigger("FindRecipe1");
+    };
+    auto* findNext = find<QAction>("FindNext1");
+    search("e", "");
+    EXPECT_EQ(page->currentRecipe()->Caption, "Lentil soup") << "hits come from the end of the tree";
+    EXPECT_TRUE(findNext->isEnabled());
+    findNext->trigger();
+    EXPECT_EQ(page->currentRecipe()->Caption, "Scones");
+
+    // The hits inside a category that goes are dropped with it.
+    click("Cakes");
+    {
+        MessageBox::Script yes({true, true});
+        trigger("DeleteCategory1");
+    }
+    findNext->trigger();
+    EXPECT_EQ(page->currentRecipe()->Caption, "Bread") << "Cheesecake and Apple tart went with their category";
+
+    search("", "Bake");
+    EXPECT_EQ(page->currentRecipe()->Caption, "Bread") << "found by its instructions";
+    EXPECT_EQ(inPage<QPlainTextEdit>("txtMemo")->textCursor().selectedText(), "Bake") << "shown where it stands";
+    search("pizza", "");
+    ASSERT_FALSE(program.boxes.shown().isEmpty());
+    EXPECT_EQ(program.boxes.shown().back().text, "Nothing was found.");
+    EXPECT_FALSE(findNext->isEnabled());
+
+    search("o", "");
+    QApplication::setActiveWindow(program.main.get()); // back from the dialog
+    QTest::keyClick(program.main.get(), Qt::Key_1, Qt::ControlModifier);
+    EXPECT_FALSE(findNext->isEnabled()) << "the hits end with the page";
+    EXPECT_FALSE(find<QAction>("FindRecipe1")->isEnabled()) << "the grocery page's Ctrl+F is its own";
 }
 
 } // namespace

@@ -2,17 +2,22 @@
 
 #include "ui_recipes_page.h"
 
+#include "grocery/find_dialog.h"
 #include "new_recipe_dialog.h"
 #include "platform/icons.h"
+#include "platform/message_box.h"
 #include "platform/page_commands.h"
 #include "recipe_editor.h"
 #include "recipe_tree_panel.h"
 #include "recipes/recipe_tree.h"
+#include "text/message_ids.h"
+#include "text/text_codec.h"
 
 #include <QLayout>
 #include <QScopedValueRollback>
 #include <QSplitter>
 #include <QStyle>
+#include <QTextDocument>
 
 namespace listrel::ui {
 
@@ -25,6 +30,7 @@ RecipesPage::RecipesPage(PProperties& props, QWidget* parent)
     tree_ = std::make_unique<RecipeTreePanel>(ui->lstRecipes, ui->PopupRecipe, ui->PopUpOrdner, props_);
     editor_ = new RecipeEditor(*ui, props_, selection_);
     newRecipeDialog_ = new TfrmAddR(props_, this);
+    findDialog_ = new TfrmFind(props_, this);
     // The tree keeps its width when the window grows; the editor takes the rest.
     ui->Splitter3->setStretchFactor(1, 1);
     ui->Tab1->hide();
@@ -32,6 +38,8 @@ RecipesPage::RecipesPage(PProperties& props, QWidget* parent)
     ui->btnNewRecCat->setIcon(programIcon("category"));
     ui->btnNewRec->setIcon(programIcon("recipe"));
     ui->btnDelRec->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
+    ui->btnFindRec->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    ui->FindNext1->setEnabled(false);
 
     connectCommands();
     gatherCommands();
@@ -55,6 +63,9 @@ void RecipesPage::connectCommands()
     RecipeTreePanel* panel = tree_.get();
     for (QAction* action : {ui->NewRecipe1, ui->NewRecipe2, ui->NewRecipe3, ui->btnNewRec})
         connect(action, &QAction::triggered, this, &RecipesPage::NewRecipe1Click);
+    for (QAction* action : {ui->FindRecipe1, ui->btnFindRec})
+        connect(action, &QAction::triggered, this, &RecipesPage::findRecipe);
+    connect(ui->FindNext1, &QAction::triggered, this, &RecipesPage::findNext);
     for (QAction* action : {ui->NewCategory1, ui->NewCategory2, ui->btnNewRecCat})
         connect(action, &QAction::triggered, this, &RecipesPage::NewCategory1Click);
     for (QAction* action : {ui->RenameRecipe1, ui->RenameRecipe3})
@@ -89,8 +100,8 @@ void RecipesPage::gatherCommands()
     categoryCommands_ = {ui->NewCategory1, ui->RenameCategory1, ui->DeleteCategory1, newSeparator(this),
                          ui->MoveUp3,      ui->MoveDown2};
     recipeCommands_ = {ui->NewRecipe1, ui->RenameRecipe1, ui->DeleteRecipe1, newSeparator(this),
-                       ui->EditInstructions1->menuAction()};
-    toolBarCommands_ = {ui->btnNewRecCat, ui->btnNewRec, ui->btnDelRec, newSeparator(this)};
+                       ui->FindRecipe1, ui->FindNext1, newSeparator(this), ui->EditInstructions1->menuAction()};
+    toolBarCommands_ = {ui->btnNewRecCat, ui->btnNewRec, ui->btnDelRec, ui->btnFindRec, newSeparator(this)};
 }
 
 QTreeWidget* RecipesPage::recipeView() const
@@ -135,6 +146,8 @@ void RecipesPage::rebuild()
 void RecipesPage::enter()
 {
     shown_ = true;
+    ui->FindRecipe1->setEnabled(true);
+    ui->btnFindRec->setEnabled(true);
     rebuildQuietly(nullptr, true);
     ui->lstRecipes->setFocus();
 }
@@ -142,6 +155,11 @@ void RecipesPage::enter()
 void RecipesPage::leave()
 {
     shown_ = false;
+    // The hits of a search end with the page, and another page's Find keeps its keys to itself.
+    findHits_.clear();
+    ui->FindRecipe1->setEnabled(false);
+    ui->btnFindRec->setEnabled(false);
+    ui->FindNext1->setEnabled(false);
     selection_.CurrentRecipe = nullptr;
     selection_.CurrentRecipeCat = nullptr;
     ui->Tab1->hide();
@@ -176,6 +194,8 @@ void RecipesPage::lstRecipesChange(PItem* node)
 
 void RecipesPage::forget(const PItem* removed)
 {
+    findHits_.dropWithin(removed);
+    ui->FindNext1->setEnabled(findHits_.hasNext());
     if (isWithin(selection_.CurrentRecipe, removed)) {
         selection_.CurrentRecipe = nullptr;
         ui->Tab1->hide();
@@ -183,6 +203,41 @@ void RecipesPage::forget(const PItem* removed)
     }
     if (isWithin(selection_.CurrentRecipeCat, removed))
         selection_.CurrentRecipeCat = nullptr;
+}
+
+void RecipesPage::findRecipe()
+{
+    if (!findDialog_->execute())
+        return;
+    findHits_ = findRecipeHits(props_.Trees.RecipeTree.get(), findDialog_->findText(), findDialog_->findComment());
+    if (findHits_.hasNext())
+        findNext();
+    else
+        MessageBox::show(window(), MessageBox::Icon::Information, fromCp1252(props_.getMsg(msg::NoticeTitle)),
+                         fromCp1252(props_.getMsg(msg::NothingFound)));
+    ui->FindNext1->setEnabled(findHits_.hasNext());
+}
+
+void RecipesPage::findNext()
+{
+    if (!findHits_.hasNext())
+        return;
+    PRecipe* recipe = findHits_.takeNext();
+    ui->FindNext1->setEnabled(findHits_.hasNext());
+    if (QTreeWidgetItem* item = tree_->links().itemOf(recipe)) {
+        ui->lstRecipes->scrollToItem(item);
+        ui->lstRecipes->setCurrentItem(item);
+        ui->lstRecipes->setFocus();
+    }
+    // Found by its instructions: they are shown with the first place the text stands, in its letter case.
+    const QString inInstructions = fromCp1252(findDialog_->findComment());
+    if (inInstructions.isEmpty())
+        return;
+    ui->Tab1->setCurrentWidget(ui->tabInstructions);
+    const QTextCursor found = ui->txtMemo->document()->find(inInstructions, 0, QTextDocument::FindCaseSensitively);
+    if (!found.isNull())
+        ui->txtMemo->setTextCursor(found);
+    ui->txtMemo->setFocus();
 }
 
 void RecipesPage::refreshCommands()

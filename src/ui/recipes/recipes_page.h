@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/properties.h"
+#include "grocery/find_hits.h"
 #include "recipe_selection.h"
 
 #include <QWidget>
@@ -19,6 +20,7 @@ namespace listrel::ui {
 class RecipeEditor;
 class RecipeTreePanel;
 class TfrmAddR;
+class TfrmFind;
 
 // The recipes page: the recipe tree (`lstRecipes`) on the left, the editor
 // of the selected recipe (`Tab1`) on the right, and the commands that work
@@ -69,6 +71,8 @@ private:
     void NewCategory1Click();
     void RenameRecipe1Click();
     void RenameCategory1Click();
+    void findRecipe();
+    void findNext();
 
     std::unique_ptr<Ui::RecipesPage> ui;
     PProperties& props_;
@@ -76,6 +80,8 @@ private:
     std::unique_ptr<RecipeTreePanel> tree_;
     RecipeEditor* editor_;
     TfrmAddR* newRecipeDialog_;
+    TfrmFind* findDialog_;
+    FindHits<PRecipe> findHits_;
     QList<QAction*> categoryCommands_;
     QList<QAction*> recipeCommands_;
     QList<QAction*> toolBarCommands_;
