@@ -1,4 +1,5 @@
 #include "app/about_dialog.h"
+#include "io/files.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -52,6 +53,7 @@ TEST(About, NamesTheProgramAndTheFolderToBackUp)
 {
     QCoreApplication::setApplicationVersion(QStringLiteral("0.1"));
     PProperties props;
+    props.Language.load(readWholeFile(QStringLiteral(LISTREL_PROGRAM_DIR "/language.lng")));
     props.DataDir = QStringLiteral("/home/ann/.local/share/Brenvik/Listrel/");
     OpenedLinks links;
 

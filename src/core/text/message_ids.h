@@ -24,7 +24,9 @@
     X(CharactersNotKept, 24101)   /* text with characters the files cannot hold; they follow */    \
     X(LanguageReplaced, 24103)    /* the chosen language is not in the language file any more */  \
     X(SessionNotSaved, 24105)     /* closing: save the database elsewhere, give it up, or stay? */ \
-    X(DatabaseFileType, 24106)    /* the name of database files in the file dialog's filter */
+    X(DatabaseFileType, 24106)    /* the name of database files in the file dialog's filter */  \
+    X(AboutTitle, 57001)          /* the About window's caption; the program's name follows */     \
+    X(AboutVersion, 57007)        /* before the version number in the About window */
 
 // The store and category tree, the catalogue and the basket.
 #define LISTREL_MESSAGES_GROCERY(X)                                                                \

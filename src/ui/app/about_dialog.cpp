@@ -2,6 +2,7 @@
 
 #include "ui_about_dialog.h"
 
+#include "text/message_ids.h"
 #include "text/text_codec.h"
 
 #include <QCoreApplication>
@@ -27,9 +28,10 @@ TfrmAbout::~TfrmAbout() = default;
 void TfrmAbout::execute()
 {
     const QString product = fromCp1252(props_.ProductName);
-    setWindowTitle(QStringLiteral("About ") + product);
+    setWindowTitle(fromCp1252(props_.getMsg(msg::AboutTitle)) + QLatin1Char(' ') + product);
     ui->lblProduct->setText(product);
-    ui->lblVersion->setText(QStringLiteral("Version ") + QCoreApplication::applicationVersion());
+    ui->lblVersion->setText(fromCp1252(props_.getMsg(msg::AboutVersion)) + QLatin1Char(' ')
+                            + QCoreApplication::applicationVersion());
     ui->lblDataFolder->setText(QDir::toNativeSeparators(dataFolder()));
     ui->lblDatabase->setText(QDir::toNativeSeparators(props_.databaseFile()));
     exec();
