@@ -1,29 +1,26 @@
 #include "core/tree_builders.h"
 #include "program_fixture.h"
 
+#include "app/options_dialog.h"
+#include "io/database_file.h"
+#include "io/files.h"
 #include "platform/file_dialog.h"
 
-#include "io/database_file.h"
-#include "app/options_dialog.h"
-#include "io/files.h"
-
 #include <QAction>
+#include <QDir>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
-#include <QSplitter>
-#include <QTimer>
-#include <QMenu>
 #include <QSettings>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
-
-#include <QDir>
-
-#include <QHeaderView>
 
 #include <gtest/gtest.h>
 

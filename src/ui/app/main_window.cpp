@@ -2,26 +2,26 @@
 
 #include "ui_main_window.h"
 
-#include "text/message_ids.h"
-#include "settings/settings_store.h"
+#include "about_dialog.h"
 #include "app/startup.h"
-#include "text/text_codec.h"
 #include "calendar/calendar_page.h"
 #include "caption_table.h"
 #include "grocery/grocery_page.h"
 #include "grocery/list_commands.h"
-#include "about_dialog.h"
 #include "health/health_commands.h"
 #include "help_commands.h"
-#include "options_dialog.h"
 #include "io/database_file.h"
 #include "io/files.h"
+#include "options_dialog.h"
 #include "platform/file_dialog.h"
 #include "platform/icons.h"
 #include "platform/message_box.h"
 #include "platform/qt_translations.h"
 #include "recipes/edit_units_dialog.h"
 #include "recipes/recipes_page.h"
+#include "settings/settings_store.h"
+#include "text/message_ids.h"
+#include "text/text_codec.h"
 
 #include <QActionGroup>
 #include <QApplication>
