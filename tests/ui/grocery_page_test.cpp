@@ -1,4 +1,5 @@
 #include "core/tree_builders.h"
+#include "node_links.h"
 #include "program_fixture.h"
 
 #include "app/options_dialog.h"
@@ -109,16 +110,8 @@ protected:
     // and the view's index finds each element by its node.
     void expectLinksLive()
     {
-        std::unordered_set<const PItem*> live;
-        walkForest(program.props.Trees.GroceryTree->FirstChild, [&](const PItem* node) { live.insert(node); });
-        const ui::NodeItemIndex& links = page->tree().links();
-        int shown = 0;
-        for (QTreeWidgetItemIterator it(tree); *it; ++it, ++shown) {
-            const PItem* node = ui::nodeOf(*it);
-            ASSERT_TRUE(live.count(node)) << (*it)->text(0).toStdString();
-            EXPECT_EQ(links.itemOf(node), *it);
-        }
-        EXPECT_EQ(links.items().size(), shown);
+        const auto live =
+            test::expectLinksLive(tree, page->tree().links(), program.props.Trees.GroceryTree.get());
         for (QTreeWidget* view : {catalogue, basket})
             for (int i = 0; i < view->topLevelItemCount(); ++i)
                 EXPECT_TRUE(live.count(ui::nodeOf(view->topLevelItem(i))));

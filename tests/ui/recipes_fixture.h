@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/tree_builders.h"
+#include "node_links.h"
 #include "program_fixture.h"
 
 #include "io/database_file.h"
@@ -149,16 +150,7 @@ protected:
     // and the view's index finds each element by its node.
     void expectLinksLive()
     {
-        std::unordered_set<const PItem*> live;
-        walkForest(recipeRoot()->FirstChild, [&](const PItem* node) { live.insert(node); });
-        const ui::NodeItemIndex& links = page->tree().links();
-        int shown = 0;
-        for (QTreeWidgetItemIterator it(tree); *it; ++it, ++shown) {
-            const PItem* node = ui::nodeOf(*it);
-            ASSERT_TRUE(live.count(node)) << (*it)->text(0).toStdString();
-            EXPECT_EQ(links.itemOf(node), *it);
-        }
-        EXPECT_EQ(links.items().size(), shown);
+        const auto live = test::expectLinksLive(tree, page->tree().links(), recipeRoot());
         for (const PItem* selected : {static_cast<const PItem*>(page->currentRecipe()),
                                       static_cast<const PItem*>(page->currentRecipeCat())})
             EXPECT_TRUE(!selected || live.count(selected));
