@@ -145,6 +145,8 @@ void TfrmMain::addPages()
     ui->tlbGrocery->insertActions(ui->btnHelp, grocery_->toolBarCommands());
     ui->mnuRecipeCat->addActions(recipes_->categoryCommands());
     ui->mnuRecipes->addActions(recipes_->recipeCommands());
+    ui->mnuIngredients->addActions(recipes_->ingredientCommands());
+    connect(recipes_, &RecipesPage::entryChanged, this, &TfrmMain::showRecipeMenus);
     ui->tlbRecipes->insertActions(ui->btnRecHelp, recipes_->toolBarCommands());
     ui->mnuFile->insertActions(ui->mnuDownloadRecipes, grocery_->fileCommands());
     connect(grocery_, &GroceryPage::totalsChanged, this, [this](const QString& price, const QString& energy) {
@@ -427,6 +429,14 @@ void TfrmMain::showPage(int index)
     TabChange();
 }
 
+// The recipe menus belong to the recipes page, and hide while ingredients are entered.
+void TfrmMain::showRecipeMenus()
+{
+    const bool shown = ui->Tab->currentIndex() == 1 && !recipes_->entering();
+    ui->mnuRecipeCat->menuAction()->setVisible(shown);
+    ui->mnuRecipes->menuAction()->setVisible(shown);
+}
+
 void TfrmMain::TabChange()
 {
     const int page = ui->Tab->currentIndex();
@@ -442,12 +452,12 @@ void TfrmMain::TabChange()
         fileCommand->setVisible(page == 0);
     ui->mnuGroceryCat->menuAction()->setVisible(page == 0);
     ui->mnuProducts->menuAction()->setVisible(page == 0);
-    ui->mnuRecipeCat->menuAction()->setVisible(page == 1);
-    ui->mnuRecipes->menuAction()->setVisible(page == 1);
+    ui->mnuIngredients->menuAction()->setVisible(page == 1);
     if (page == 1)
         recipes_->enter();
     else
         recipes_->leave();
+    showRecipeMenus();
     if (page == 0) {
         if (QTreeWidgetItem* first = grocery_->catalogueView()->topLevelItem(0))
             grocery_->catalogueView()->setCurrentItem(first);
