@@ -55,6 +55,7 @@ IngredientPanel::IngredientPanel(Ui::RecipesPage& page, PProperties& props, cons
     ui->txtAnz->setCurrentIndex(-1);
     KeyFilter::install(ui->txtAnz, KeyRule::Amount);
     ui->btnFindProd->setIcon(programIcon("product"));
+    ui->btnFindProd->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     buildEntryViews();
 
     list_ = new IngredientList(page_.lstIngredients, ui->PopupIngredient, selection_);
@@ -152,10 +153,10 @@ void IngredientPanel::NewIngredient1Click()
     page_.lstRecipes->hide();
     groceryView_->show();
     productView_->show();
-    const int width = std::max(savedTreeWidth_, 120);
     const int total = page_.Splitter3->width();
+    const int width = std::clamp(savedTreeWidth_, 120, std::max(120, total / 3));
     page_.Splitter3->setSizes({2 * width + entrySplitter_->handleWidth(), std::max(1, total - 2 * width)});
-    entrySplitter_->setSizes({width, width});
+    entrySplitter_->setSizes({0, width, width}); // the recipe tree is hidden
 
     entering_ = true;
     currentProduct_ = nullptr;
@@ -163,11 +164,11 @@ void IngredientPanel::NewIngredient1Click()
     searchedText_.clear();
     showEditButtons(false);
     ui->txtCaption1->clear();
-    emptyBoxes();
     groceryTree_->rebuild();
     if (QTreeWidgetItem* first = groceryView_->currentItem())
         first->setExpanded(true);
     fillPickLists();
+    emptyBoxes();
     fillProductList();
     setAmountLabel();
     panel_->show();

@@ -47,6 +47,8 @@ public:
     QAction* toolBarCommand() const;
 
     bool entering() const { return entering_; }
+    // The recipe tree's width before entry began.
+    int savedTreeWidth() const { return savedTreeWidth_; }
     // The page is left: an edit is cancelled and entry ends.
     void end();
     // Another recipe is selected, or the one edited goes: the edit ends, storing nothing.

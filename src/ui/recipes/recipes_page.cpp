@@ -42,6 +42,7 @@ RecipesPage::RecipesPage(PProperties& props, QWidget* parent)
     ui->btnNewRec->setIcon(programIcon("recipe"));
     ui->btnDelRec->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
     ui->btnFindRec->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    ingredients_->toolBarCommand()->setIcon(programIcon("product"));
     ui->FindNext1->setEnabled(false);
 
     connectCommands();
@@ -144,6 +145,8 @@ void RecipesPage::setTreeWidth(int width)
 
 int RecipesPage::treeWidth() const
 {
+    if (ingredients_->entering())
+        return ingredients_->savedTreeWidth();
     return laidOut_ ? ui->Splitter3->sizes().value(0) : treeWidth_;
 }
 
