@@ -13,6 +13,8 @@ namespace listrel {
 
 namespace {
 
+// The list's columns, in points from the left edge of the page; each level
+// of stores and categories indents by one step.
 constexpr double Indent = 10;
 constexpr double Left = 40;
 constexpr double QuantityEnd = 240;
