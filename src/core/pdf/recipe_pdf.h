@@ -6,7 +6,6 @@
 #include <QString>
 
 #include <string>
-#include <string_view>
 
 // A recipe as a PDF document: its name, ruled, the instructions, and the
 // ingredients with their quantities for the recipe's servings, units and
@@ -16,8 +15,8 @@ namespace listrel {
 
 // The titles above the instructions and above the ingredients, in Windows-1252.
 struct RecipePdfTitles {
-    std::string_view instructions;
-    std::string_view ingredients;
+    std::string instructions;
+    std::string ingredients;
 };
 
 // Every ingredient must link a product (std::logic_error otherwise).
