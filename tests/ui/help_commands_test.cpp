@@ -78,13 +78,16 @@ TEST_F(HelpCommandsTest, TheManualOpensInTheCurrentLanguage)
     chooseLanguage("Deutsch");
     trigger("mnuContents");
     trigger("btnHelpEv");
+    trigger("btnRecHelp");
     EXPECT_EQ(desktop.opened(), (QList<QUrl>{manualPage("en/index.html"), manualPage("en/exchange.html", "sources"),
-                                             manualPage("de/index.html"), manualPage("de/index.html")}));
+                                             manualPage("de/index.html"), manualPage("de/calendar.html"),
+                                             manualPage("de/recipes.html")}))
+        << "each page's Help button opens its chapter";
     EXPECT_TRUE(program.boxes.shown().isEmpty());
 
     QFile::remove(program.path("help/de/exchange.html"));
     trigger("mnuDownloadRecipes");
-    EXPECT_EQ(desktop.opened().size(), 4);
+    EXPECT_EQ(desktop.opened().size(), 5);
     ASSERT_EQ(program.boxes.shown().size(), 1);
     EXPECT_EQ(program.boxes.shown()[0].text,
               "Die Hilfeseiten konnten nicht angezeigt werden: " + program.path("help/de/exchange.html"));

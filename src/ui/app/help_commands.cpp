@@ -35,6 +35,11 @@ void HelpCommands::mnuDownloadRecipesClick()
     showPage(QStringLiteral("exchange.html"), QStringLiteral("sources"));
 }
 
+void HelpCommands::showChapter(const QString& page)
+{
+    showPage(page);
+}
+
 bool HelpCommands::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::KeyPress)

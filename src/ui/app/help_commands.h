@@ -24,6 +24,8 @@ public:
     void mnuContentsClick();
     // How to get recipes into the program: a section of the manual.
     void mnuDownloadRecipesClick();
+    // The chapter of the manual on one page of the main window, by its file name.
+    void showChapter(const QString& page);
     void mnuCreditsClick();
     // Opens the user's mail program with a message to the maker.
     void mnuFeedbackClick();
