@@ -11,6 +11,7 @@
 #include "app/message_box_prompter.h"
 #include "app/splash_window.h"
 #include "io/database_file.h"
+#include "platform/clock.h"
 #include "platform/message_box.h"
 #include "settings/settings.h"
 
@@ -145,7 +146,7 @@ bool photograph(const QString& helpFolder, const QString& programDir, const Lang
     QLocale::setDefault(language.locale);
     QTemporaryDir dataDir;
     Database database = loadDatabaseFile(programDir + QStringLiteral("/starter.dat"));
-    screenshots::addSampleCollection(database, QDate::currentDate());
+    screenshots::addSampleCollection(database, ui::Clock::now().date());
     saveDatabaseFile(dataDir.filePath(QStringLiteral("database.dat")), database);
 
     PProperties props;
@@ -229,6 +230,8 @@ int main(int argc, char* argv[])
         std::exit(1);
     });
 
+    // A fixed day, so that taking the pictures again changes only what the windows changed.
+    listrel::ui::Clock::fix(QDateTime(QDate(2026, 3, 2), QTime(10, 0)));
     const QString helpFolder = QString::fromLocal8Bit(argv[1]);
     const QString programDir = QCoreApplication::applicationDirPath();
     const Language languages[] = {
