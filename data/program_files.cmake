@@ -14,14 +14,16 @@ add_custom_command(
     COMMENT "Writing language.lng"
     VERBATIM)
 
-file(GLOB LISTREL_HELP_PAGES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/data/help/*)
+# The manual: a folder per language with its pages and pictures, and the
+# style sheet they share.
+file(GLOB_RECURSE LISTREL_HELP_FILES CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}/data/help
+     ${CMAKE_CURRENT_SOURCE_DIR}/data/help/*)
 set(LISTREL_HELP_OUTPUTS)
-foreach(page ${LISTREL_HELP_PAGES})
-    get_filename_component(name ${page} NAME)
+foreach(name ${LISTREL_HELP_FILES})
     add_custom_command(
         OUTPUT ${LISTREL_PROGRAM_DIR}/help/${name}
-        COMMAND ${CMAKE_COMMAND} -E copy ${page} ${LISTREL_PROGRAM_DIR}/help/${name}
-        DEPENDS ${page}
+        COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/data/help/${name} ${LISTREL_PROGRAM_DIR}/help/${name}
+        DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/data/help/${name}
         VERBATIM)
     list(APPEND LISTREL_HELP_OUTPUTS ${LISTREL_PROGRAM_DIR}/help/${name})
 endforeach()

@@ -12,6 +12,8 @@ if(failed)
 endif()
 foreach(file bin/listrel bin/listrel-tool
              share/listrel/language.lng share/listrel/starter.dat share/listrel/table.dat share/listrel/help/index.html
+             share/listrel/help/style.css share/listrel/help/en/index.html share/listrel/help/de/index.html
+             share/listrel/help/en/images/main-grocery.png share/man/man1/listrel-tool.1.gz
              share/applications/listrel.desktop share/mime/packages/listrel.xml
              share/icons/hicolor/48x48/apps/listrel.png share/icons/hicolor/64x64/apps/listrel.png
              share/icons/hicolor/128x128/apps/listrel.png share/icons/hicolor/scalable/apps/listrel.svg

@@ -4,12 +4,16 @@
 #include "io/database_file.h"
 
 #include "app/credits_window.h"
+#include "app/manual_sections.h"
 #include "platform/desktop_links.h"
 
 #include <QAction>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QMenu>
 #include <QScrollBar>
+#include <QTest>
 #include <QTextEdit>
 #include <QUrlQuery>
 
@@ -31,31 +35,96 @@ protected:
         Database empty = Database::empty();
         saveDatabaseFile(program.path("database.dat"), empty);
         ASSERT_TRUE(program.start());
-        QDir(program.folder.path()).mkdir(QStringLiteral("help"));
-        for (const char* page : {"help/index.html", "help/recipes.html"})
-            QFile::copy(QStringLiteral(LISTREL_PROGRAM_DIR "/") + QLatin1String(page), program.path(page));
+        const QDir shipped(QStringLiteral(LISTREL_PROGRAM_DIR "/help"));
+        for (QDirIterator file(shipped.path(), QDir::Files, QDirIterator::Subdirectories); file.hasNext();) {
+            const QString copy = program.path(QStringLiteral("help/") + shipped.relativeFilePath(file.next()));
+            QDir().mkpath(QFileInfo(copy).path());
+            QFile::copy(file.filePath(), copy);
+        }
     }
 
     void trigger(const char* command) { program.main->findChild<QAction*>(QLatin1String(command))->trigger(); }
 
+    void chooseLanguage(const char* name)
+    {
+        for (QAction* item : program.main->findChild<QMenu*>(QStringLiteral("mnuLanguage"))->actions())
+            if (item->data().toByteArray() == name)
+                item->trigger();
+    }
+
+    QUrl manualPage(const QString& page, const QString& section = {})
+    {
+        QUrl link = QUrl::fromLocalFile(program.path(QStringLiteral("help/") + page));
+        if (!section.isEmpty())
+            link.setFragment(section);
+        return link;
+    }
+
+    // Presses `keys` in the dialog that `command` opens.
+    void pressInDialog(const char* command, QKeyCombination keys)
+    {
+        answerNextDialog<QDialog>([keys](QDialog& dialog) { QTest::keyClick(&dialog, keys.key(), keys.keyboardModifiers()); });
+        trigger(command);
+    }
+
     test::ProgramFixture program;
 };
 
-TEST_F(HelpCommandsTest, HelpPagesOpenInTheBrowser)
+TEST_F(HelpCommandsTest, TheManualOpensInTheCurrentLanguage)
 {
     DesktopLinks::Script desktop;
     trigger("mnuContents");
     trigger("mnuDownloadRecipes");
-    ASSERT_EQ(desktop.opened().size(), 2);
-    EXPECT_EQ(desktop.opened()[0], QUrl::fromLocalFile(program.path("help/index.html")));
-    EXPECT_EQ(desktop.opened()[1], QUrl::fromLocalFile(program.path("help/recipes.html")));
+    chooseLanguage("Deutsch");
+    trigger("mnuContents");
+    trigger("btnHelpEv");
+    trigger("btnRecHelp");
+    EXPECT_EQ(desktop.opened(), (QList<QUrl>{manualPage("en/index.html"), manualPage("en/exchange.html", "sources"),
+                                             manualPage("de/index.html"), manualPage("de/calendar.html"),
+                                             manualPage("de/recipes.html")}))
+        << "each page's Help button opens its chapter";
     EXPECT_TRUE(program.boxes.shown().isEmpty());
 
-    QFile::remove(program.path("help/recipes.html"));
+    QFile::remove(program.path("help/de/exchange.html"));
     trigger("mnuDownloadRecipes");
-    EXPECT_EQ(desktop.opened().size(), 2);
+    EXPECT_EQ(desktop.opened().size(), 5);
     ASSERT_EQ(program.boxes.shown().size(), 1);
-    EXPECT_EQ(program.boxes.shown()[0].text, "The help pages could not be shown: " + program.path("help/recipes.html"));
+    EXPECT_EQ(program.boxes.shown()[0].text,
+              "Die Hilfeseiten konnten nicht angezeigt werden: " + program.path("help/de/exchange.html"));
+}
+
+TEST_F(HelpCommandsTest, F1InADialogOpensItsSectionOfTheManual)
+{
+    DesktopLinks::Script desktop;
+    pressInDialog("mnuFindProduct", Qt::Key_F1);
+    pressInDialog("CalculateBMI1", Qt::Key_F1);
+    pressInDialog("mnuPreferences", Qt::Key_F1);
+    chooseLanguage("Deutsch");
+    pressInDialog("CalculatepercenBodyFat1", Qt::Key_F1);
+    EXPECT_EQ(desktop.opened(), (QList<QUrl>{manualPage("en/find.html", "find"), manualPage("en/health.html", "bmi"),
+                                             manualPage("en/preferences.html"),
+                                             manualPage("de/health.html", "body-fat")}));
+
+    pressInDialog("mnuFindProduct", Qt::SHIFT | Qt::Key_F1);
+    pressInDialog("mnuCredits", Qt::Key_F1);
+    EXPECT_EQ(desktop.opened().size(), 4) << "F1 with Shift, and in a dialog the manual does not describe";
+    EXPECT_TRUE(program.boxes.shown().isEmpty());
+}
+
+// The program and the manual are shipped together: each dialog's section is on
+// the page in every language.
+TEST(ManualSections, EveryDialogSectionIsInEveryLanguage)
+{
+    for (const char* language : {"en", "de"}) {
+        for (const ui::ManualSection& section : ui::manualSections()) {
+            QFile page(QStringLiteral(LISTREL_PROGRAM_DIR "/help/%1/%2").arg(QLatin1String(language), QLatin1String(section.page)));
+            ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << page.fileName().toStdString();
+            if (*section.anchor) {
+                EXPECT_TRUE(page.readAll().contains(QByteArray("id=\"") + section.anchor + '"'))
+                    << section.dialog << ": " << language << "/" << section.page << "#" << section.anchor;
+            }
+        }
+    }
 }
 
 TEST_F(HelpCommandsTest, FeedbackOpensTheMailProgramWithAMessageToTheMaker)

@@ -120,13 +120,18 @@
     X(AmountServing, 24004)       /* ... one serving */                                            \
     X(AmountServings, 24005)      /* ... more servings */
 
+// The manual.
+#define LISTREL_MESSAGES_MANUAL(X)                                                                 \
+    X(ManualFolder, 12010)        /* the folder of this language's manual in help/, such as "en" */
+
 #define LISTREL_MESSAGES(X)                                                                        \
     LISTREL_MESSAGES_APP(X)                                                                        \
     LISTREL_MESSAGES_GROCERY(X)                                                                    \
     LISTREL_MESSAGES_PRODUCT_DIALOG(X)                                                             \
     LISTREL_MESSAGES_RECIPES(X)                                                                    \
     LISTREL_MESSAGES_FIND_HEALTH(X)                                                                \
-    LISTREL_MESSAGES_INGREDIENTS(X)
+    LISTREL_MESSAGES_INGREDIENTS(X)                                                                \
+    LISTREL_MESSAGES_MANUAL(X)
 
 namespace listrel::msg {
 

@@ -1,13 +1,17 @@
 #include "help_commands.h"
 
 #include "credits_window.h"
+#include "manual_sections.h"
 #include "mail/mailto_link.h"
 #include "platform/desktop_links.h"
 #include "platform/message_box.h"
 #include "text/message_ids.h"
 #include "text/text_codec.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QSysInfo>
 #include <QUrl>
 
@@ -18,6 +22,7 @@ HelpCommands::HelpCommands(PProperties& props, QWidget* window)
     , props_(props)
     , window_(window)
 {
+    qApp->installEventFilter(this);
 }
 
 void HelpCommands::mnuContentsClick()
@@ -27,13 +32,38 @@ void HelpCommands::mnuContentsClick()
 
 void HelpCommands::mnuDownloadRecipesClick()
 {
-    showPage(QStringLiteral("recipes.html"));
+    showPage(QStringLiteral("exchange.html"), QStringLiteral("sources"));
 }
 
-void HelpCommands::showPage(const QString& page)
+void HelpCommands::showChapter(const QString& page)
 {
-    const QString path = props_.helpFile(page);
-    if (!QFileInfo::exists(path) || !DesktopLinks::open(QUrl::fromLocalFile(path)))
+    showPage(page);
+}
+
+bool HelpCommands::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() != Qt::Key_F1 || key->modifiers() != Qt::NoModifier)
+        return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    const auto* dialog = widget ? qobject_cast<QDialog*>(widget->window()) : nullptr;
+    const ManualSection* section = dialog ? manualSectionOf(dialog->objectName()) : nullptr;
+    if (!section)
+        return false;
+    showPage(QLatin1String(section->page), QLatin1String(section->anchor));
+    return true;
+}
+
+void HelpCommands::showPage(const QString& page, const QString& anchor)
+{
+    const QString folder = fromCp1252(props_.getMsg(msg::ManualFolder));
+    const QString path = props_.helpFile(folder + QLatin1Char('/') + page);
+    QUrl link = QUrl::fromLocalFile(path);
+    if (!anchor.isEmpty())
+        link.setFragment(anchor);
+    if (!QFileInfo::exists(path) || !DesktopLinks::open(link))
         showError(fromCp1252(props_.getMsg(msg::HelpCannotOpen)) + path);
 }
 

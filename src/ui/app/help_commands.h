@@ -8,8 +8,9 @@ class QWidget;
 
 namespace listrel::ui {
 
-// The program's help pages in the browser, the credits, and feedback by
-// mail. Links go to the desktop only when the user picks one of these.
+// The program's manual in the browser, the credits, and feedback by mail.
+// Links go to the desktop only when the user picks one of these, or presses
+// F1 in a dialog the manual describes.
 class HelpCommands : public QObject {
     Q_OBJECT
 
@@ -19,15 +20,23 @@ public:
 
     HelpCommands(PProperties& props, QWidget* window);
 
+    // The manual of the current language.
     void mnuContentsClick();
-    // How to get recipes into the program: a page of the help.
+    // How to get recipes into the program: a section of the manual.
     void mnuDownloadRecipesClick();
+    // The chapter of the manual on one page of the main window, by its file name.
+    void showChapter(const QString& page);
     void mnuCreditsClick();
     // Opens the user's mail program with a message to the maker.
     void mnuFeedbackClick();
 
+protected:
+    // F1 in a dialog opens the manual at that dialog's section.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
-    void showPage(const QString& page);
+    // `page` of the current language's manual, at the section `anchor` if not empty.
+    void showPage(const QString& page, const QString& anchor = {});
     void showError(const QString& text);
 
     PProperties& props_;

@@ -1,0 +1,248 @@
+// Takes the manual's pictures from the real windows, offscreen: the program
+// starts on the starter catalogue with a small sample collection, in each
+// language of the manual, and every window the manual shows is saved as a
+// PNG into help/<language>/images/.
+//
+// usage: screenshots HELP_FOLDER   (scripts/screenshots builds and runs it)
+
+#include "sample_collection.h"
+
+#include "app/main_window.h"
+#include "app/message_box_prompter.h"
+#include "app/splash_window.h"
+#include "io/database_file.h"
+#include "platform/clock.h"
+#include "platform/message_box.h"
+#include "settings/settings.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+
+namespace {
+
+using namespace listrel;
+
+struct Language {
+    const char* folder;
+    const char* name; // as the language file names it
+    QLocale locale;
+};
+
+// The keychain of a run that keeps no secrets.
+struct NoSecrets : SecretStore {
+    std::optional<std::string> read(std::string_view) override { return std::nullopt; }
+    bool write(std::string_view, std::string_view) override { return false; }
+};
+
+class Photographer {
+public:
+    explicit Photographer(const QString& imageFolder)
+        : folder_(imageFolder)
+    {
+        QDir().mkpath(folder_);
+    }
+
+    void take(QWidget& window, const char* name)
+    {
+        QCoreApplication::processEvents();
+        const QString file = folder_ + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png");
+        if (!window.grab().save(file))
+            fail(QStringLiteral("cannot write ") + file);
+    }
+
+    // Runs `command`, which opens a modal dialog, and takes the dialog once
+    // it is shown, after `prepare` filled it; then closes it unconfirmed.
+    void takeDialog(QAction* command, const char* name, const std::function<void(QDialog&)>& prepare = {})
+    {
+        bool shown = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            shown = true;
+            if (prepare)
+                prepare(*dialog);
+            take(*dialog, name);
+            dialog->reject();
+        });
+        command->trigger();
+        if (!shown)
+            fail(QStringLiteral("no dialog for ") + QLatin1String(name));
+    }
+
+    bool failed() const { return failed_; }
+
+private:
+    void fail(const QString& why)
+    {
+        std::fprintf(stderr, "screenshots: %s\n", qPrintable(why));
+        failed_ = true;
+    }
+
+    QString folder_;
+    bool failed_ = false;
+};
+
+template <class T>
+T* part(QWidget& window, const char* name)
+{
+    T* found = window.findChild<T*>(QLatin1String(name));
+    if (!found)
+        throw std::runtime_error(std::string("no ") + name);
+    return found;
+}
+
+void select(QTreeWidget* tree, const QString& caption)
+{
+    const auto found = tree->findItems(caption, Qt::MatchExactly | Qt::MatchRecursive);
+    if (found.isEmpty())
+        throw std::runtime_error("no entry " + caption.toStdString());
+    tree->scrollToItem(found.front());
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(found.front()).center());
+}
+
+// Puts products of the selected category on the grocery list, as a
+// double-click does.
+void putOnList(QTreeWidget* catalogue, std::initializer_list<const char*> products)
+{
+    for (const char* product : products) {
+        const auto found = catalogue->findItems(QLatin1String(product), Qt::MatchExactly);
+        if (found.isEmpty())
+            throw std::runtime_error(std::string("no product ") + product);
+        // On the name: a click into the amount column steps the amount instead.
+        const QPoint name(catalogue->columnWidth(0) / 2, catalogue->visualItemRect(found.front()).center().y());
+        QTest::mouseClick(catalogue->viewport(), Qt::LeftButton, {}, name);
+        QTest::mouseDClick(catalogue->viewport(), Qt::LeftButton, {}, name);
+    }
+}
+
+void chooseLanguage(ui::TfrmMain& main, const char* name)
+{
+    for (QAction* item : part<QMenu>(main, "mnuLanguage")->actions())
+        if (item->data().toByteArray() == name)
+            item->trigger();
+}
+
+// The windows of one language, from a fresh data folder.
+bool photograph(const QString& helpFolder, const QString& programDir, const Language& language)
+{
+    QLocale::setDefault(language.locale);
+    QTemporaryDir dataDir;
+    Database database = loadDatabaseFile(programDir + QStringLiteral("/starter.dat"));
+    screenshots::addSampleCollection(database, ui::Clock::now().date());
+    saveDatabaseFile(dataDir.filePath(QStringLiteral("database.dat")), database);
+
+    PProperties props;
+    ui::MessageBoxPrompter prompter(props);
+    props.prompter = &prompter;
+    props.DataDir = dataDir.path() + QLatin1Char('/');
+    ui::TfrmBild splash(props);
+    NoSecrets keychain;
+    if (!splash.FormCreate(programDir))
+        return false;
+    ui::TfrmMain main(props, keychain);
+    if (!main.FormShow())
+        return false;
+    chooseLanguage(main, language.name);
+    main.setWindowState(Qt::WindowNoState);
+    main.resize(1000, 680);
+    main.show();
+    QApplication::setActiveWindow(&main);
+    if (!QTest::qWaitForWindowActive(&main))
+        return false;
+
+    Photographer camera(helpFolder + QLatin1Char('/') + QLatin1String(language.folder) + QStringLiteral("/images"));
+    select(part<QTreeWidget>(main, "lstKategorien"), QStringLiteral("Dairy"));
+    putOnList(part<QTreeWidget>(main, "lstBuch"), {"Milk", "Butter", "Eggs", "Parmesan"});
+    camera.take(main, "main-grocery");
+    camera.takeDialog(part<QAction>(main, "mnuNewProduct"), "product-dialog", [](QDialog& dialog) {
+        part<QLineEdit>(dialog, "txtCaption")->setText(QStringLiteral("Oat milk"));
+        part<QLineEdit>(dialog, "txtPrice")->setText(QLocale().toString(1.49, 'f', 2));
+    });
+    camera.takeDialog(part<QAction>(main, "mnuFindProduct"), "find-dialog",
+                      [](QDialog& dialog) { part<QLineEdit>(dialog, "txtCaption")->setText(QStringLiteral("milk")); });
+    camera.takeDialog(part<QAction>(main, "mnuAddBarcode"), "barcode-dialog");
+    camera.takeDialog(part<QAction>(main, "mnuPreferences"), "preferences");
+    camera.takeDialog(part<QAction>(main, "CalculateBMI1"), "bmi-dialog", [](QDialog& dialog) {
+        part<QLineEdit>(dialog, "txtWeight")->setText(QStringLiteral("70"));
+        part<QComboBox>(dialog, "lstWeight")->setCurrentIndex(1);
+        part<QLineEdit>(dialog, "txtHeight")->setText(QStringLiteral("175"));
+        part<QComboBox>(dialog, "lstHeight")->setCurrentIndex(1);
+        part<QPushButton>(dialog, "Button1")->click();
+    });
+    camera.takeDialog(part<QAction>(main, "FoodComposition1"), "food-table", [](QDialog& dialog) {
+        dialog.resize(700, 480);
+        part<QLineEdit>(dialog, "txtFilter")->setText(QStringLiteral("cheese"));
+    });
+    camera.takeDialog(part<QAction>(main, "mnuAbout"), "about", [](QDialog& dialog) {
+        // The reader's own folder, not this run's temporary one.
+        part<QLabel>(dialog, "lblDataFolder")->setText(QStringLiteral("~/.local/share/Brenvik/Listrel/"));
+        part<QLabel>(dialog, "lblDatabase")->setText(QStringLiteral("~/.local/share/Brenvik/Listrel/database.dat"));
+    });
+
+    part<QToolButton>(main, "btnPageRecipes")->click();
+    select(part<QTreeWidget>(main, "lstRecipes"), QStringLiteral("Spaghetti with tomato sauce"));
+    QWidget* ingredients = part<QWidget>(main, "tabIngredients");
+    qobject_cast<QTabWidget*>(ingredients->parentWidget()->parentWidget())->setCurrentWidget(ingredients);
+    camera.take(main, "main-recipes");
+
+    part<QToolButton>(main, "btnPageCalendar")->click();
+    camera.take(main, "main-calendar");
+    return !camera.failed();
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The settings of this run stay out of the user's.
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Listrel"));
+    QApplication::setOrganizationName(QStringLiteral("Brenvik"));
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: screenshots HELP_FOLDER\n");
+        return 2;
+    }
+    // A question the run did not expect fails it rather than waiting for a click.
+    listrel::ui::MessageBox::setUnscriptedHandler([](const listrel::ui::MessageBox::Shown& box) {
+        std::fprintf(stderr, "screenshots: unexpected message: %s\n", qPrintable(box.text));
+        std::exit(1);
+    });
+
+    // A fixed day, so that taking the pictures again changes only what the windows changed.
+    listrel::ui::Clock::fix(QDateTime(QDate(2026, 3, 2), QTime(10, 0)));
+    const QString helpFolder = QString::fromLocal8Bit(argv[1]);
+    const QString programDir = QCoreApplication::applicationDirPath();
+    const Language languages[] = {
+        {"en", "English", QLocale(QLocale::English, QLocale::UnitedStates)},
+        {"de", "Deutsch", QLocale(QLocale::German, QLocale::Germany)},
+    };
+    for (const Language& language : languages) {
+        if (!photograph(helpFolder, programDir, language)) {
+            std::fprintf(stderr, "screenshots: the %s windows could not be taken\n", language.folder);
+            return 1;
+        }
+    }
+    return 0;
+}
