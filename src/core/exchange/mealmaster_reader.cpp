@@ -52,9 +52,10 @@ uint16_t servingsOf(std::string_view yield)
     return static_cast<uint16_t>(std::max<uint32_t>(servings, 1));
 }
 
+// Cut to the longest name, without the blanks the cut may leave at its end.
 std::string cutName(std::string_view name)
 {
-    return std::string(name.substr(0, MaxNameLength));
+    return std::string(trimmed(name.substr(0, MaxNameLength)));
 }
 
 bool isQuantityCharacter(char c)
