@@ -111,6 +111,12 @@ size_t secondColumn(std::string_view line)
     return shaped ? SecondColumn : std::string_view::npos;
 }
 
+// The levels a tree stream would give the nodes, so that a recipe tree reads
+// alike from either kind of file.
+constexpr int32_t CategoryLevel = 1;
+constexpr int32_t RecipeLevel = 2;
+constexpr int32_t IngredientLevel = 3;
+
 class Reader {
 public:
     Reader(std::string_view text, std::string_view uncategorised)
@@ -142,6 +148,7 @@ private:
     bool readRecipe(std::string_view title)
     {
         auto recipe = std::make_unique<PRecipe>();
+        recipe->Level = RecipeLevel;
         recipe->Caption = cutName(title);
         recipe->Servings = 1;
         std::string_view category;
@@ -213,6 +220,7 @@ private:
             return;
         }
         auto* ingredient = emplaceChild<PIngredient>(recipe_);
+        ingredient->Level = IngredientLevel;
         const auto quantity = parseMealMasterAmount(columns.quantity);
         ingredient->Amount = quantity ? static_cast<float>(*quantity / recipe_->Servings) : 1.0F;
         ingredient->UnitName = columns.unit;
@@ -247,6 +255,7 @@ private:
         if (added) {
             found->second = emplaceChild<PRecipeCat>(root_.get());
             found->second->Caption = caption;
+            found->second->Level = CategoryLevel;
         }
         return found->second;
     }

@@ -3,7 +3,6 @@
 #include "item_tree.h"
 #include "node_fields.h"
 
-#include <algorithm>
 #include <limits>
 #include <stdexcept>
 #include <type_traits>
@@ -135,7 +134,7 @@ private:
         } else if constexpr (F::role == FieldRole::WrittenAsZero) {
             writeValue(out_, T{});
         } else if constexpr (F::role == FieldRole::LinkedProductNumber) {
-            writeValue(out_, passesNames(node) ? std::max(node.ProductNumber, 0) : linkedProduct(node).Number);
+            writeValue(out_, passesNames(node) ? node.ProductNumber : linkedProduct(node).Number);
         } else if constexpr (F::role == FieldRole::LinkedCategoryName) {
             out_.text(exchangeNames_ ? categoryName(node) : std::string_view());
         } else if constexpr (F::role == FieldRole::LinkedProductName) {
