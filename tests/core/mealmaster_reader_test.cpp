@@ -130,6 +130,11 @@ INSTANTIATE_TEST_SUITE_P(
                 lines({"---------- Recipe via Meal-Master (tm) v8.05", "", "      Title: Tea", " Categories: Drinks",
                        "      Yield: 1", "", "", "Boil water.", "", "Pour it on the leaves.", "", "-----"}),
                 "[Drinks]\nTea (1)\n  > Boil water.\n  > \n  > Pour it on the leaves.\n"},
+        // The header's fields end at the first blank line.
+        Dialect{"FieldsAfterTheHeader",
+                lines({"---------- Recipe via Meal-Master (tm) v8.05", "", "      Title: Tea", "", "",
+                       " Categories: not the category", "", "-----"}),
+                "[Imported]\nTea (1)\n  >  Categories: not the category\n"},
         Dialect{"DashesInsideAnInstructionLine",
                 lines({"---------- Recipe via Meal-Master (tm) v8.05", "", "      Title: Dough", " Categories: Baking",
                        "      Yield: 1", "", "      1 kg flour", "", "  Rest it ----- an hour.",

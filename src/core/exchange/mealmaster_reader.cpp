@@ -154,21 +154,21 @@ private:
         std::string_view category;
         int blanks = 0;
         std::string_view line;
+        // The header's fields follow the title line by line, up to the first blank line.
         for (;;) {
             if (lines_.atEnd())
                 return finish(std::move(recipe), category, false);
             line = lines_.next();
-            if (const auto categories = headerField(line, "Categories:")) {
+            if (isBlank(line)) {
+                ++blanks;
+            } else if (blanks > 0) {
+                break;
+            } else if (const auto categories = headerField(line, "Categories:")) {
                 category = trimmed(categories->substr(0, categories->find(',')));
-                blanks = 0;
             } else if (const auto yield = headerField(line, "Yield:")) {
                 recipe->Servings = servingsOf(*yield);
-                blanks = 0;
             } else if (const auto servings = headerField(line, "Servings:")) {
                 recipe->Servings = servingsOf(*servings);
-                blanks = 0;
-            } else if (isBlank(line)) {
-                ++blanks;
             } else {
                 break;
             }
