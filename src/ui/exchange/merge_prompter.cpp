@@ -33,6 +33,8 @@ MergePrompter::~MergePrompter()
 
 UnknownProductAnswer MergePrompter::unknownProduct(const UnknownProduct& question)
 {
+    // The progress window steps aside, and its timer must not bring it back over the question.
+    progress_->reset();
     return chooser_.execute(question);
 }
 
