@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -227,6 +228,33 @@ TEST_F(RecipeExchangeTest, ANewCategoryMadeInTheDialogTakesTheProduct)
     ASSERT_NE(pulses, nullptr);
     EXPECT_EQ(pulses->Caption, "Pulses");
     EXPECT_EQ(as<PProduct>(pulses->FirstChild)->Caption, "lentils");
+}
+
+// Cancel in the progress window stops the merge before the next recipe; the
+// recipe being merged is finished.
+TEST_F(RecipeExchangeTest, CancellingTheProgressWindowStopsBeforeTheNextRecipe)
+{
+    const int soup = TwoRecipes.indexOf("---------- Recipe");
+    const QString path = writeFile("soup_first.mmf", TwoRecipes.mid(soup) + TwoRecipes.left(soup));
+    answerNextDialog<TfrmTreePreview>([&](TfrmTreePreview& dialog) {
+        tick(dialog, "Soups");
+        tick(dialog, "Breakfast");
+        answerNextDialog<TfrmChooseCat>([this](TfrmChooseCat& chooser) {
+            auto* progress = program.main->findChild<QProgressDialog*>(QStringLiteral("TfrmProgress"));
+            ASSERT_NE(progress, nullptr);
+            EXPECT_EQ(progress->maximum(), 2) << "two recipes ticked";
+            progress->cancel();
+            part<QPushButton>(chooser, "Button3")->click();
+        });
+        part<QPushButton>(dialog, "btnOK")->click();
+    });
+    FileDialog::Script choose({path});
+    trigger("MealMastermmf1");
+
+    ASSERT_NE(recipeCategory("Soups"), nullptr);
+    EXPECT_EQ(as<PRecipe>(recipeCategory("Soups")->FirstChild)->Caption, "Lentil soup");
+    EXPECT_EQ(recipeCategory("Breakfast")->FirstChild, recipeCategory("Breakfast")->LastChild) << "no pancakes";
+    EXPECT_EQ(program.main->findChild<QProgressDialog*>(QStringLiteral("TfrmProgress")), nullptr);
 }
 
 TEST_F(RecipeExchangeTest, TextWithoutARecipeIsRefusedAndChangesNothing)
