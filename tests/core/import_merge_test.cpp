@@ -219,12 +219,11 @@ TEST(ImportMerge, ACategoryMadeInTheDialogIsFoundByLaterIngredientsThatNameIt)
     madeDairy.createdCategories = {dairy};
     db.prompter.answers = {madeDairy};
 
-    const ImportMergeResult result = db.merge(import.root.get());
+    db.merge(import.root.get());
 
     EXPECT_EQ(db.prompter.asked, std::vector<std::string>{"Cream"});
     EXPECT_EQ(ingredientNames(db.cakes->LastChild), std::vector<std::string>{"Butter"});
     EXPECT_EQ(as<PProduct>(dairy->LastChild)->Caption, "Butter");
-    EXPECT_EQ(result.lastGroceryNode, dairy);
 }
 
 TEST(ImportMerge, StopImportKeepsWhatWasMergedAndMergesNothingMore)

@@ -160,10 +160,8 @@ private:
         }
         if (!product && !category)
             return;
-        if (!product) {
+        if (!product)
             product = newProduct(imported, name, category);
-            result_.lastGroceryNode = category;
-        }
         auto* ingredient = emplaceChild<PIngredient>(recipe);
         ingredient->Amount = imported.Amount;
         ingredient->AmountNum = imported.AmountNum;

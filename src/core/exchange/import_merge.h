@@ -51,8 +51,6 @@ struct ImportMergeResult {
     // The last recipe added, which becomes the current recipe; none when
     // nothing was added.
     PRecipe* lastRecipe = nullptr;
-    // The grocery category the last new product went to.
-    PCat* lastGroceryNode = nullptr;
     int64_t recipesMerged = 0;
     // The user stopped the import before its end.
     bool stopped = false;

@@ -1,6 +1,5 @@
 #include "exchange/recipe_files.h"
 
-#include "exchange/mealmaster_reader.h"
 #include "exchange/mealmaster_writer.h"
 #include "exchange/recipe_exchange.h"
 
@@ -21,13 +20,6 @@ void saveTickedRecipes(const QString& path, PItem* recipeRoot, RecipeFileFormat 
         saveMealMaster(path, recipeRoot);
     else
         saveRecipeExchange(path, recipeRoot);
-}
-
-std::unique_ptr<PItem> loadRecipeFile(const QString& path, RecipeFileFormat format, std::string_view uncategorised)
-{
-    if (format == RecipeFileFormat::MealMaster)
-        return loadMealMaster(path, uncategorised);
-    return loadRecipeExchange(path);
 }
 
 } // namespace listrel
