@@ -1,7 +1,8 @@
 # cmake --install and the Debian package: the programs in bin, the shipped
 # files read only in share/listrel (where the program looks when they are not
-# beside it), and what a desktop needs: the menu entry, the grocery list file
-# type and the icon. The user's own files are never part of an install.
+# beside it), and what a desktop needs: the menu entry, the file types of
+# grocery lists, recipe exchange files and MealMaster text, and the icon.
+# The user's own files are never part of an install.
 
 include(GNUInstallDirs)
 set(LISTREL_SHARE_DIR ${CMAKE_INSTALL_DATADIR}/listrel)

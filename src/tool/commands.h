@@ -36,6 +36,9 @@ void dumpCommand(const CommandArguments& args, std::ostream& out);
 void checkCommand(const CommandArguments& args, std::ostream& out);
 // Reads a database and writes it again.
 void copyCommand(const CommandArguments& args, std::ostream& out);
+// Converts recipes between MealMaster text and a recipe exchange file, by
+// the extensions of the two files.
+void convertCommand(const CommandArguments& args, std::ostream& out);
 // Builds a database from a catalogue source.
 void makeDatabaseCommand(const CommandArguments& args, std::ostream& out);
 

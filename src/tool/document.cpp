@@ -1,5 +1,6 @@
 #include "document.h"
 
+#include "exchange/mealmaster_reader.h"
 #include "exchange/recipe_exchange.h"
 #include "grocery/list_document.h"
 #include "io/database_file.h"
@@ -48,6 +49,8 @@ std::optional<DocumentKind> documentKindNamed(std::string_view name)
         return DocumentKind::GroceryList;
     if (name == "recipes")
         return DocumentKind::RecipeExchange;
+    if (name == "mealmaster")
+        return DocumentKind::MealMaster;
     return std::nullopt;
 }
 
@@ -60,6 +63,8 @@ std::optional<DocumentKind> documentKindOfPath(std::string_view path)
         return DocumentKind::GroceryList;
     if (equalsIgnoringCase(extension, ".rdat"))
         return DocumentKind::RecipeExchange;
+    if (equalsIgnoringCase(extension, ".mmf"))
+        return DocumentKind::MealMaster;
     return std::nullopt;
 }
 
@@ -72,6 +77,8 @@ Document readDocument(std::string_view bytes, DocumentKind kind)
         return oneTree("GroceryTree", readListDocument(bytes));
     case DocumentKind::RecipeExchange:
         return oneTree("RecipeTree", readRecipeExchange(bytes));
+    case DocumentKind::MealMaster:
+        return oneTree("RecipeTree", readMealMaster(mealMasterText(std::string(bytes)), UncategorisedRecipes));
     }
     return {};
 }

@@ -8,16 +8,17 @@
 #include <string_view>
 #include <vector>
 
-// The three kinds of data files the program writes, read into named trees:
-// the database, a grocery list document and a recipe exchange file.
+// The kinds of files the program writes, read into named trees: the
+// database, a grocery list document, a recipe exchange file and MealMaster
+// text.
 
 namespace listrel::tool {
 
-enum class DocumentKind { Database, GroceryList, RecipeExchange };
+enum class DocumentKind { Database, GroceryList, RecipeExchange, MealMaster };
 
-// "database", "list" or "recipes", as the user names a kind on the command line.
+// "database", "list", "recipes" or "mealmaster", as the user names a kind on the command line.
 std::optional<DocumentKind> documentKindNamed(std::string_view name);
-// By the file name's extension: .dat, .glx or .rdat, in any letter case.
+// By the file name's extension: .dat, .glx, .rdat or .mmf, in any letter case.
 std::optional<DocumentKind> documentKindOfPath(std::string_view path);
 
 struct NamedTree {
@@ -27,6 +28,10 @@ struct NamedTree {
 
 // The trees of a file in file order.
 using Document = std::vector<NamedTree>;
+
+// The category of MealMaster recipes that name none, as the program's
+// English texts call it.
+inline constexpr std::string_view UncategorisedRecipes = "Imported";
 
 // Read by the program's own readers; raises WrongVersionError or StreamReadError.
 Document readDocument(std::string_view bytes, DocumentKind kind);

@@ -13,11 +13,13 @@ constexpr std::string_view Usage = R"(usage: listrel-tool COMMAND ARGUMENTS
   dump FILE [--as KIND]      print the data file as JSON (UTF-8)
   check FILE [--as KIND]     tell whether the data file reads, with its node counts
   copy IN OUT                read database IN and write it to OUT
+  convert IN OUT             convert recipes between MealMaster text (.mmf) and
+                             a recipe exchange file (.rdat), by the extensions
   make-database SOURCE OUT   build a database from a catalogue source text
   --help                     show this text
 
-KIND is database, list or recipes; without --as the extension of FILE
-decides (.dat, .glx, .rdat).
+KIND is database, list, recipes or mealmaster; without --as the extension
+of FILE decides (.dat, .glx, .rdat, .mmf).
 )";
 
 struct Command {
@@ -31,6 +33,7 @@ constexpr Command Commands[] = {
     {"dump", 1, true, dumpCommand},
     {"check", 1, true, checkCommand},
     {"copy", 2, false, copyCommand},
+    {"convert", 2, false, convertCommand},
     {"make-database", 2, false, makeDatabaseCommand},
 };
 

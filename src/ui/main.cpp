@@ -29,7 +29,7 @@ public:
         parser_.setApplicationDescription(QStringLiteral("Plans grocery shopping, keeps recipes and plans meals."));
         parser_.addOption(database_);
         parser_.addPositionalArgument(QStringLiteral("document"),
-                                      QStringLiteral("A grocery list (.glx) or recipe file (.rdat) to open."),
+                                      QStringLiteral("A grocery list (.glx), recipe file (.rdat) or MealMaster file (.mmf) to open."),
                                       QStringLiteral("[document]"));
     }
 

@@ -131,13 +131,22 @@ TEST(RecipeExchange, ASavedFileLoadsBackAndAMissingOneIsAnOpenError)
     EXPECT_THROW(loadRecipeExchange(dir.filePath("none.rdat")), FileOpenError);
 }
 
-TEST(RecipeExchange, AnIngredientWithoutAProductIsAFaultOfTheCallerNotOfAFile)
+TEST(RecipeExchange, AnIngredientReadFromAFilePassesOnTheNamesItWasReadWith)
 {
     Cookbook book;
     Cookbook::tick(book.soups);
     Cookbook::tick(book.soup);
-    as<PIngredient>(book.soup->FirstChild)->Product = nullptr;
-    EXPECT_THROW(writeRecipeExchange(book.recipes.get()), std::logic_error);
+    auto* leek = as<PIngredient>(book.soup->FirstChild);
+    leek->Product = nullptr;
+    leek->ProductNameText = "Wild leek";
+    leek->CategoryNameText = "Forest";
+
+    const auto copy = readRecipeExchange(writeRecipeExchange(book.recipes.get()));
+    const auto* read = as<PIngredient>(copy->FirstChild->FirstChild->FirstChild);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->ProductNameText, "Wild leek");
+    EXPECT_EQ(read->CategoryNameText, "Forest");
+    EXPECT_EQ(as<PIngredient>(read->Next)->CategoryNameText, "Vegetables") << "a linked one names its product";
 }
 
 } // namespace

@@ -134,13 +134,26 @@ private:
         } else if constexpr (F::role == FieldRole::WrittenAsZero) {
             writeValue(out_, T{});
         } else if constexpr (F::role == FieldRole::LinkedProductNumber) {
-            writeValue(out_, linkedProduct(node).Number);
+            writeValue(out_, passesNames(node) ? node.ProductNumber : linkedProduct(node).Number);
         } else if constexpr (F::role == FieldRole::LinkedCategoryName) {
-            const PCat* category = exchangeNames_ ? asContainer(linkedProduct(node).Parent) : nullptr;
-            out_.text(category ? std::string_view(category->Caption) : std::string_view());
+            out_.text(exchangeNames_ ? categoryName(node) : std::string_view());
         } else if constexpr (F::role == FieldRole::LinkedProductName) {
-            out_.text(exchangeNames_ ? std::string_view(linkedProduct(node).Caption) : std::string_view());
+            out_.text(!exchangeNames_ ? std::string_view()
+                      : passesNames(node) ? std::string_view(node.ProductNameText)
+                                          : std::string_view(linkedProduct(node).Caption));
         }
+    }
+
+    // An ingredient of a tree read from an exchange file links no product
+    // and passes on the names it was read with.
+    bool passesNames(const PIngredient& ingredient) const { return exchangeNames_ && !ingredient.Product; }
+
+    std::string_view categoryName(const PIngredient& ingredient) const
+    {
+        if (passesNames(ingredient))
+            return ingredient.CategoryNameText;
+        const PCat* category = asContainer(linkedProduct(ingredient).Parent);
+        return category ? std::string_view(category->Caption) : std::string_view();
     }
 
     ByteWriter& out_;

@@ -37,7 +37,8 @@ std::unique_ptr<PItem> readTree(ByteReader& in, TreeShape shape, const ReadTreeO
 // numbers the written products 0, 1, 2, ... in write order. With
 // tickedOnly only ticked nodes whose ancestors are ticked are counted and
 // written; with exchangeNames ingredients carry their product's category
-// and name.
+// and name, or, when they link no product (a tree read from an exchange
+// file), the names they were read with.
 void writeTree(ByteWriter& out, PItem* root, bool tickedOnly, bool exchangeNames);
 
 // Writes every store and category and only the products on the list.

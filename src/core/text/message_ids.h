@@ -124,6 +124,24 @@
 #define LISTREL_MESSAGES_MANUAL(X)                                                                 \
     X(ManualFolder, 12010)        /* the folder of this language's manual in help/, such as "en" */
 
+// Recipe exchange: MealMaster text and recipe exchange files, the tick
+// dialog, the choose-category dialog and the import merge.
+#define LISTREL_MESSAGES_RECIPE_EXCHANGE(X)                                                        \
+    X(RecipeFileUnreadable, 1038) /* a recipe exchange file too short to tell its version */      \
+    X(RecipeFileWrongVersion, 1039) /* a recipe exchange file of another version or damaged */    \
+    X(ChooseCategoryFirst, 1044)  /* Add in the choose-category dialog without a category */      \
+    X(NoMealMasterRecipe, 1068)   /* the text holds no MealMaster recipe */                        \
+    X(ExportRecipesTitle, 1085)   /* the save dialog of a recipe export */                         \
+    X(TickTitle, 1091)            /* the tick dialog's caption */                                  \
+    X(TickLabel, 1092)            /* ... its label */                                              \
+    X(TickImport, 1093)           /* ... its confirm button on import */                           \
+    X(ImportRecipeFileTitle, 1095) /* the open dialog of a recipe exchange file */                 \
+    X(TickExport, 1096)           /* the tick dialog's confirm button on export */                 \
+    X(ImportMealMasterTitle, 1103) /* the open dialog of a MealMaster file */                      \
+    X(NewCategoryTitle, 7002)     /* the input box of a new category ("&" is left out) */          \
+    X(NewCategoryPrompt, 31002)   /* ... its prompt */                                             \
+    X(ImportingRecipes, 24160)    /* the progress window of the import merge */
+
 #define LISTREL_MESSAGES(X)                                                                        \
     LISTREL_MESSAGES_APP(X)                                                                        \
     LISTREL_MESSAGES_GROCERY(X)                                                                    \
@@ -131,7 +149,8 @@
     LISTREL_MESSAGES_RECIPES(X)                                                                    \
     LISTREL_MESSAGES_FIND_HEALTH(X)                                                                \
     LISTREL_MESSAGES_INGREDIENTS(X)                                                                \
-    LISTREL_MESSAGES_MANUAL(X)
+    LISTREL_MESSAGES_MANUAL(X)                                                                     \
+    LISTREL_MESSAGES_RECIPE_EXCHANGE(X)
 
 namespace listrel::msg {
 

@@ -6,6 +6,7 @@
 #include "app/startup.h"
 #include "calendar/calendar_page.h"
 #include "caption_table.h"
+#include "exchange/recipe_exchange_commands.h"
 #include "grocery/grocery_page.h"
 #include "grocery/list_commands.h"
 #include "health/health_commands.h"
@@ -113,6 +114,8 @@ TfrmMain::TfrmMain(PProperties& props, SecretStore& secrets, QWidget* parent)
     }
     connect(ui->mnuSaveAs, &QAction::triggered, list_, &ListCommands::mnuSaveAsClick);
     connect(list_, &ListCommands::listStartedAnew, statusPanels_[0], &QLabel::clear);
+    exchange_ = new RecipeExchangeCommands(props_, *grocery_, *recipes_, this);
+    ui->mnuEd->insertMenu(ui->mnuEditLists->menuAction(), exchange_->importMenu());
 
     auto* pickListEditor = new TfrmEditUnits(props_, this);
     for (const auto& [menu, pickList] : {std::pair{ui->mnuUnits, &Database::UnitList},
@@ -371,8 +374,15 @@ void TfrmMain::FormActivate()
 {
     // The document named on the command line is opened once, at the first activation.
     const QString path = std::exchange(commandLineDocument_, QString());
-    if (path.endsWith(QLatin1String(".glx"), Qt::CaseSensitive))
+    if (path.endsWith(QLatin1String(".glx"), Qt::CaseSensitive)) {
         list_->openListFile(path);
+    } else if (path.endsWith(QLatin1String(".rdat"), Qt::CaseSensitive)) {
+        showPage(1);
+        exchange_->importRecipeFile(path);
+    } else if (path.endsWith(QLatin1String(".mmf"), Qt::CaseInsensitive)) {
+        showPage(1);
+        exchange_->importMealMasterFile(path);
+    }
 }
 
 bool TfrmMain::event(QEvent* event)
@@ -456,6 +466,7 @@ void TfrmMain::TabChange()
     ui->mnuGroceryCat->menuAction()->setVisible(page == 0);
     ui->mnuProducts->menuAction()->setVisible(page == 0);
     ui->mnuIngredients->menuAction()->setVisible(page == 1);
+    exchange_->importMenu()->menuAction()->setVisible(page == 1);
     if (page == 1)
         recipes_->enter();
     else

@@ -22,6 +22,7 @@ namespace listrel::ui {
 class CalendarPage;
 class GroceryPage;
 class ListCommands;
+class RecipeExchangeCommands;
 class RecipesPage;
 class TfrmAbout;
 class TfrmOptions;
@@ -55,6 +56,8 @@ public:
     void applyLanguage();
 
     TfrmOptions& options() { return *options_; }
+    // The recipe imports and exports, which the export commands call.
+    RecipeExchangeCommands& recipeExchange() { return *exchange_; }
 
 private:
     void addPages();
@@ -94,6 +97,7 @@ private:
     RecipesPage* recipes_ = nullptr;
     CalendarPage* calendar_ = nullptr;
     ListCommands* list_ = nullptr;
+    RecipeExchangeCommands* exchange_ = nullptr;
     QString commandLineDocument_;
     QActionGroup* languageItems_ = nullptr;
     QLabel* statusPanels_[3] = {};

@@ -167,6 +167,14 @@ void RecipesPage::rebuild()
                    false);
 }
 
+void RecipesPage::showRecipe(const PRecipe* recipe)
+{
+    if (recipe)
+        rebuildQuietly(recipe, false);
+    else
+        rebuild();
+}
+
 void RecipesPage::enter()
 {
     shown_ = true;

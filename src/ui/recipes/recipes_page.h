@@ -45,6 +45,9 @@ public:
 
     // Builds the tree from the recipe tree as the preferences say, keeping the selection where it can.
     void rebuild();
+    // Rebuilds the tree after recipes came in and selects `recipe`; without
+    // one, as rebuild() does.
+    void showRecipe(const PRecipe* recipe);
     // The page is shown: the tree is built anew and its first recipe selected.
     void enter();
     // Another page is shown: nothing is selected here any more.

@@ -1,0 +1,147 @@
+#include "choose_category_dialog.h"
+
+#include "ui_choose_category_dialog.h"
+
+#include "grocery/category_tree.h"
+#include "model/item_tree.h"
+#include "platform/icons.h"
+#include "platform/message_box.h"
+#include "platform/node_item.h"
+#include "platform/text_edge.h"
+#include "text/message_ids.h"
+#include "text/text_codec.h"
+
+#include <QInputDialog>
+
+#include <unordered_map>
+
+namespace listrel::ui {
+
+TfrmChooseCat::TfrmChooseCat(PProperties& props, QWidget* parent)
+    : QDialog(parent)
+    , ui(std::make_unique<Ui::TfrmChooseCat>())
+    , props_(props)
+{
+    ui->setupUi(this);
+    connect(ui->btnNewCat, &QPushButton::clicked, this, &TfrmChooseCat::btnNewCatClick);
+    connect(ui->Button2, &QPushButton::clicked, this, &TfrmChooseCat::Button2Click);
+    connect(ui->btnOK, &QPushButton::clicked, this, &TfrmChooseCat::btnOKClick);
+    connect(ui->lstKategorien, &QTreeWidget::itemDoubleClicked, this, &TfrmChooseCat::btnOKClick);
+    connect(ui->Button3, &QPushButton::clicked, this, [this] { finish(UnknownProductAnswer::Choice::DontAdd); });
+    connect(ui->Button1, &QPushButton::clicked, this, [this] { finish(UnknownProductAnswer::Choice::StopImport); });
+}
+
+TfrmChooseCat::~TfrmChooseCat() = default;
+
+UnknownProductAnswer TfrmChooseCat::execute(const UnknownProduct& question)
+{
+    answer_ = {};
+    ui->txtCaption->setText(fromCp1252(question.productName));
+    ui->txtManner->setText(fromCp1252(question.manner));
+    ui->lblCategory->setText(fromCp1252(question.suggestedCategory));
+    ui->lblSuggested->setVisible(!question.suggestedCategory.empty());
+    ui->lblCategory->setVisible(!question.suggestedCategory.empty());
+    ui->chkNotShow->setChecked(false);
+    buildTree();
+    // Closing the window leaves the ingredient out, as "Don't Add" does.
+    exec();
+    answer_.productName = toCp1252(ui->txtCaption->text());
+    answer_.manner = toCp1252(ui->txtManner->text());
+    answer_.doNotAskAgain = ui->chkNotShow->isChecked();
+    ui->lstKategorien->clear();
+    return std::move(answer_);
+}
+
+void TfrmChooseCat::buildTree()
+{
+    QTreeWidget* view = ui->lstKategorien;
+    view->clear();
+    PItem* root = props_.Trees.GroceryTree.get();
+    const QIcon store = programIcon("store");
+    const QIcon category = programIcon("category");
+    std::unordered_map<const PItem*, QTreeWidgetItem*> items = {{root, view->invisibleRootItem()}};
+    walkForest(root->FirstChild, [&](PItem* node) {
+        PCat* container = asContainer(node);
+        if (!container)
+            return false;
+        auto* item = new NodeItem(node, {fromCp1252(container->Caption)});
+        item->setIcon(0, node->kind() == NodeKind::Store ? store : category);
+        items.at(node->Parent)->addChild(item);
+        items.emplace(node, item);
+        return true;
+    });
+    if (props_.settings.AlphabeticalGrocery)
+        view->sortItems(0, Qt::AscendingOrder);
+    if (QTreeWidgetItem* first = view->topLevelItem(0))
+        first->setExpanded(true);
+}
+
+PCat* TfrmChooseCat::chosenCategory() const
+{
+    return asContainer(nodeOf(ui->lstKategorien->currentItem()));
+}
+
+void TfrmChooseCat::btnNewCatClick()
+{
+    bool confirmed = false;
+    const QString typed = QInputDialog::getText(this, msg(7002).remove(QLatin1Char('&')), msg(31002), QLineEdit::Normal,
+                                                fromCp1252(UntitledName), &confirmed);
+    // Cancelling the box makes nothing.
+    if (!confirmed || refuseUnkeepableText(this, props_, typed))
+        return;
+    PCat* parent = chosenCategory();
+    auto* created = newContainer<PCategory>(props_.Trees.GroceryTree.get(), parent);
+    renameNode(created->Caption, toCp1252(typed.trimmed()));
+    answer_.createdCategories.push_back(created);
+
+    auto* item = new NodeItem(created, {fromCp1252(created->Caption)});
+    item->setIcon(0, programIcon("category"));
+    if (QTreeWidgetItem* selected = ui->lstKategorien->currentItem(); selected && parent) {
+        selected->addChild(item);
+        selected->setExpanded(true);
+    } else {
+        ui->lstKategorien->addTopLevelItem(item);
+    }
+    ui->lstKategorien->setCurrentItem(item);
+    ui->lstKategorien->setFocus();
+}
+
+void TfrmChooseCat::Button2Click()
+{
+    QLineEdit* caption = ui->txtCaption;
+    if (!caption->hasSelectedText())
+        return;
+    const QString text = caption->text();
+    const int start = caption->selectionStart();
+    const QString moved = caption->selectedText();
+    ui->txtManner->setText((ui->txtManner->text() + QLatin1Char(' ') + moved).trimmed());
+    caption->setText((text.left(start) + text.mid(start + moved.size())).trimmed());
+    ui->txtManner->setFocus();
+}
+
+void TfrmChooseCat::btnOKClick()
+{
+    PCat* category = chosenCategory();
+    if (!category) {
+        MessageBox::show(this, MessageBox::Icon::Information, msg(msg::NoticeTitle), msg(msg::ChooseCategoryFirst));
+        return;
+    }
+    if (refuseUnkeepableText(this, props_, ui->txtCaption->text())
+        || refuseUnkeepableText(this, props_, ui->txtManner->text()))
+        return;
+    answer_.category = category;
+    finish(UnknownProductAnswer::Choice::Add);
+}
+
+void TfrmChooseCat::finish(UnknownProductAnswer::Choice choice)
+{
+    answer_.choice = choice;
+    accept();
+}
+
+QString TfrmChooseCat::msg(int32_t id) const
+{
+    return fromCp1252(props_.getMsg(id));
+}
+
+} // namespace listrel::ui

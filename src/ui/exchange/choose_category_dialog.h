@@ -1,0 +1,43 @@
+#pragma once
+
+#include "app/properties.h"
+#include "exchange/import_merge.h"
+
+#include <QDialog>
+
+#include <memory>
+
+namespace Ui {
+class TfrmChooseCat;
+}
+
+namespace listrel::ui {
+
+// Asks where an imported ingredient's unknown product goes: a store or
+// category of the grocery tree (one can be made here), or not at all, or
+// whether the import stops. The name and the manner can be edited first;
+// ">>" moves the selected part of the name to the manner.
+class TfrmChooseCat : public QDialog {
+    Q_OBJECT
+
+public:
+    TfrmChooseCat(PProperties& props, QWidget* parent = nullptr);
+    ~TfrmChooseCat() override;
+
+    UnknownProductAnswer execute(const UnknownProduct& question);
+
+private:
+    void buildTree();
+    void btnNewCatClick();
+    void Button2Click();
+    void btnOKClick();
+    void finish(UnknownProductAnswer::Choice choice);
+    PCat* chosenCategory() const;
+    QString msg(int32_t id) const;
+
+    std::unique_ptr<Ui::TfrmChooseCat> ui;
+    PProperties& props_;
+    UnknownProductAnswer answer_;
+};
+
+} // namespace listrel::ui

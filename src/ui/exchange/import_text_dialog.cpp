@@ -1,0 +1,44 @@
+#include "import_text_dialog.h"
+
+#include "ui_import_text_dialog.h"
+
+#include <QClipboard>
+#include <QFontDatabase>
+#include <QGuiApplication>
+
+namespace listrel::ui {
+
+TfrmImportMM::TfrmImportMM(QWidget* parent)
+    : QDialog(parent)
+    , ui(std::make_unique<Ui::TfrmImportMM>())
+{
+    ui->setupUi(this);
+    // The columns of the text line up only in a font of fixed width.
+    ui->Memo1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    connect(ui->BitBtn1, &QPushButton::clicked, this, &TfrmImportMM::BitBtn1Click);
+    connect(ui->btnOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ui->Button1, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+TfrmImportMM::~TfrmImportMM() = default;
+
+std::optional<QString> TfrmImportMM::execute()
+{
+    ui->Memo1->clear();
+    if (exec() != QDialog::Accepted)
+        return std::nullopt;
+    const QString text = ui->Memo1->toPlainText();
+    ui->Memo1->clear();
+    return text;
+}
+
+void TfrmImportMM::BitBtn1Click()
+{
+    const QString text = QGuiApplication::clipboard()->text();
+    if (text.isEmpty())
+        return;
+    ui->Memo1->setPlainText(text);
+    ui->Memo1->setFocus();
+}
+
+} // namespace listrel::ui

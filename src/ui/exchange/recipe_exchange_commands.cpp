@@ -1,0 +1,172 @@
+#include "recipe_exchange_commands.h"
+
+#include "choose_category_dialog.h"
+#include "exchange/import_merge.h"
+#include "exchange/mealmaster_reader.h"
+#include "exchange/recipe_exchange.h"
+#include "grocery/grocery_page.h"
+#include "import_text_dialog.h"
+#include "io/data_file.h"
+#include "io/files.h"
+#include "merge_prompter.h"
+#include "model/product_array.h"
+#include "platform/file_dialog.h"
+#include "platform/message_box.h"
+#include "recipes/recipes_page.h"
+#include "text/message_ids.h"
+#include "text/text_codec.h"
+#include "tree_preview_dialog.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace listrel::ui {
+
+namespace {
+
+const QString MealMasterFilter = QStringLiteral("MealMaster File (*.mmf)");
+const QString RecipeFileFilter = QStringLiteral("rdat Recipe DAT File (*.rdat)");
+
+} // namespace
+
+RecipeExchangeCommands::RecipeExchangeCommands(PProperties& props, GroceryPage& grocery, RecipesPage& recipes,
+                                               QWidget* window)
+    : QObject(window)
+    , props_(props)
+    , grocery_(grocery)
+    , recipes_(recipes)
+    , window_(window)
+    , importMenu_(new QMenu(QStringLiteral("Import &Recipes"), window))
+    , preview_(new TfrmTreePreview(props, window))
+    , chooser_(new TfrmChooseCat(props, window))
+    , paste_(new TfrmImportMM(window))
+{
+    importMenu_->setObjectName(QStringLiteral("mnuImportRecipes"));
+    const auto addItem = [this](const char* name, const QString& caption, void (RecipeExchangeCommands::*command)()) {
+        QAction* item = importMenu_->addAction(caption);
+        item->setObjectName(QLatin1String(name));
+        connect(item, &QAction::triggered, this, command);
+    };
+    addItem("MealMastermmf1", QStringLiteral("&MealMaster (mmf) ..."), &RecipeExchangeCommands::MealMastermmf1Click);
+    addItem("MealMastercopypaste1", QStringLiteral("M&ealMaster (by copy paste)..."),
+            &RecipeExchangeCommands::MealMastercopypaste1Click);
+    addItem("VidoviVOVFile1", QStringLiteral("&Culinor VidoviVOV File (rdat) ..."),
+            &RecipeExchangeCommands::VidoviVOVFile1Click);
+}
+
+RecipeExchangeCommands::~RecipeExchangeCommands() = default;
+
+void RecipeExchangeCommands::MealMastermmf1Click()
+{
+    const QString path = FileDialog::getOpenFileName(window_, msg(msg::ImportMealMasterTitle), MealMasterFilter);
+    if (!path.isEmpty())
+        importMealMasterFile(path);
+}
+
+void RecipeExchangeCommands::importMealMasterFile(const QString& path)
+{
+    try {
+        importMealMaster(mealMasterText(readWholeFile(path)));
+    } catch (const FileOpenError&) {
+        showError(msg(msg::FileCannotOpen) + path);
+    } catch (const StreamReadError&) {
+        showError(msg(msg::FileCannotOpen) + path);
+    }
+}
+
+void RecipeExchangeCommands::MealMastercopypaste1Click()
+{
+    // The pasted text is read from memory: the program's folder may not be writable.
+    if (const auto text = paste_->execute())
+        importMealMaster(toCp1252(*text));
+}
+
+void RecipeExchangeCommands::importMealMaster(const std::string& text)
+{
+    std::unique_ptr<PItem> imported = readMealMaster(text, props_.getMsg(msg::ImportedCategory));
+    if (!imported->FirstChild) {
+        MessageBox::show(window_, MessageBox::Icon::Warning, msg(msg::NoticeTitle), msg(msg::NoMealMasterRecipe));
+        return;
+    }
+    mergeImport(std::move(imported));
+}
+
+void RecipeExchangeCommands::VidoviVOVFile1Click()
+{
+    const QString path = FileDialog::getOpenFileName(window_, msg(msg::ImportRecipeFileTitle), RecipeFileFilter);
+    if (!path.isEmpty())
+        importRecipeFile(path);
+}
+
+void RecipeExchangeCommands::importRecipeFile(const QString& path)
+{
+    std::unique_ptr<PItem> imported;
+    try {
+        const std::string bytes = readWholeFile(path);
+        // Too short to hold a version, or a version or content no writer of ours made.
+        if (bytes.size() < sizeof(FileVersion)) {
+            showError(msg(msg::RecipeFileUnreadable));
+            return;
+        }
+        imported = readRecipeExchange(bytes);
+    } catch (const FileOpenError&) {
+        showError(msg(msg::FileCannotOpen) + path);
+        return;
+    } catch (const WrongVersionError&) {
+        showError(msg(msg::RecipeFileWrongVersion));
+        return;
+    } catch (const StreamReadError&) {
+        showError(msg(msg::RecipeFileWrongVersion));
+        return;
+    }
+    mergeImport(std::move(imported));
+}
+
+void RecipeExchangeCommands::mergeImport(std::unique_ptr<PItem> imported)
+{
+    if (!preview_->execute(imported.get(), TfrmTreePreview::Purpose::Import))
+        return;
+    ImportMergeResult result;
+    {
+        MergePrompter prompter(*chooser_, window_, msg(msg::ImportingRecipes));
+        result = mergeImportedRecipes(props_.Trees.RecipeTree.get(), props_.Trees.GroceryTree.get(), imported.get(),
+                                      props_.settings.PromptImport, prompter);
+    }
+    grocery_.rebuild();
+    recipes_.showRecipe(result.lastRecipe);
+}
+
+bool RecipeExchangeCommands::exportRecipes(RecipeFileFormat format)
+{
+    PItem* recipeRoot = props_.Trees.RecipeTree.get();
+    bool written = false;
+    if (preview_->execute(recipeRoot, TfrmTreePreview::Purpose::Export)) {
+        const bool mealMaster = format == RecipeFileFormat::MealMaster;
+        const QString path = FileDialog::getSaveFileName(
+            window_, msg(msg::ExportRecipesTitle),
+            mealMaster ? QStringLiteral("MealMaster (*.mmf)") : QStringLiteral("Culinor VidoviVOV File (*.rdat)"),
+            mealMaster ? QStringLiteral("mmf") : QStringLiteral("rdat"));
+        if (!path.isEmpty()) {
+            try {
+                saveTickedRecipes(path, recipeRoot, format);
+                written = true;
+            } catch (const FileWriteError&) {
+                showError(msg(msg::FileCannotWrite) + path);
+            }
+        }
+    }
+    clearMarks(recipeRoot->FirstChild);
+    return written;
+}
+
+void RecipeExchangeCommands::showError(const QString& text)
+{
+    MessageBox::show(window_, MessageBox::Icon::Error, fromCp1252(props_.ProductName), text);
+}
+
+QString RecipeExchangeCommands::msg(int32_t id) const
+{
+    return fromCp1252(props_.getMsg(id));
+}
+
+} // namespace listrel::ui

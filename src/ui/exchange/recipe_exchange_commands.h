@@ -1,0 +1,66 @@
+#pragma once
+
+#include "app/properties.h"
+#include "exchange/recipe_files.h"
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class QMenu;
+class QWidget;
+
+namespace listrel::ui {
+
+class GroceryPage;
+class RecipesPage;
+class TfrmChooseCat;
+class TfrmImportMM;
+class TfrmTreePreview;
+
+// Recipes in and out: imports of MealMaster files, of MealMaster text
+// pasted from the clipboard and of recipe exchange files, each through the
+// tick dialog and the import merge; exports of ticked recipes to either
+// kind of file.
+class RecipeExchangeCommands : public QObject {
+    Q_OBJECT
+
+public:
+    RecipeExchangeCommands(PProperties& props, GroceryPage& grocery, RecipesPage& recipes, QWidget* window);
+    ~RecipeExchangeCommands() override;
+
+    // The Import Recipes submenu, for the Edit menu.
+    QMenu* importMenu() const { return importMenu_; }
+
+    void MealMastermmf1Click();
+    void MealMastercopypaste1Click();
+    void VidoviVOVFile1Click();
+
+    // Import the file at `path` (named on the command line, or chosen).
+    void importRecipeFile(const QString& path);
+    void importMealMasterFile(const QString& path);
+
+    // The user ticks recipes, chooses a file and the ticked recipes are
+    // written to it, whole or not at all; the ticks are cleared afterwards.
+    // True when a file was written.
+    bool exportRecipes(RecipeFileFormat format);
+
+private:
+    void importMealMaster(const std::string& text);
+    // The tick dialog and the merge; the views follow the merged data.
+    void mergeImport(std::unique_ptr<PItem> imported);
+    void showError(const QString& text);
+    QString msg(int32_t id) const;
+
+    PProperties& props_;
+    GroceryPage& grocery_;
+    RecipesPage& recipes_;
+    QWidget* window_;
+    QMenu* importMenu_;
+    TfrmTreePreview* preview_;
+    TfrmChooseCat* chooser_;
+    TfrmImportMM* paste_;
+};
+
+} // namespace listrel::ui

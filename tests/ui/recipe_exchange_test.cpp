@@ -1,0 +1,380 @@
+#include "core/tree_builders.h"
+#include "modal_dialog.h"
+#include "program_fixture.h"
+
+#include "exchange/choose_category_dialog.h"
+#include "exchange/import_text_dialog.h"
+#include "exchange/mealmaster_reader.h"
+#include "exchange/recipe_exchange.h"
+#include "exchange/recipe_exchange_commands.h"
+#include "exchange/recipe_ticks.h"
+#include "exchange/tree_preview_dialog.h"
+#include "io/database_file.h"
+#include "io/files.h"
+#include "model/item_tree.h"
+#include "model/product_array.h"
+#include "platform/file_dialog.h"
+#include "platform/node_item.h"
+#include "recipes/recipes_page.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace listrel {
+namespace {
+
+using test::add;
+using test::addIngredient;
+using test::addProduct;
+using test::answerNextDialog;
+using test::part;
+using ui::FileDialog;
+using ui::TfrmChooseCat;
+using ui::TfrmTreePreview;
+
+// Two recipes in two categories, with the text of a mail around them.
+const QByteArray TwoRecipes = "From: a friend\r\n\r\n"
+                              "MMMMM----- Recipe via Meal-Master (tm) v8.02\r\n"
+                              "\r\n"
+                              "      Title: Pancakes\r\n"
+                              " Categories: Breakfast\r\n"
+                              "   Servings:  2\r\n"
+                              "\r\n"
+                              "      2 c  flour\r\n"
+                              "      1 l  milk\r\n"
+                              "\r\n"
+                              "  Whisk and fry.\r\n"
+                              "MMMMM\r\n"
+                              "\r\n"
+                              "---------- Recipe via Meal-Master (tm) v8.05\r\n"
+                              "\r\n"
+                              "      Title: Lentil soup\r\n"
+                              " Categories: Soups\r\n"
+                              "      Yield: 4 servings\r\n"
+                              "\r\n"
+                              "      2 c  lentils\r\n"
+                              "\r\n"
+                              "  Simmer.\r\n"
+                              "-----\r\n";
+
+class RecipeExchangeTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        Database db = Database::empty();
+        dairy = add<PCategory>(add<PStore>(db.GroceryTree.get(), "Market"), "Dairy");
+        addProduct(dairy, "Milk");
+        auto* flour = addProduct(dairy, "Flour");
+        auto* breakfast = add<PRecipeCat>(db.RecipeTree.get(), "Breakfast");
+        auto* porridge = add<PRecipe>(breakfast, "Porridge");
+        porridge->Servings = 2;
+        addIngredient(porridge, flour)->Amount = 0.5F;
+        saveDatabaseFile(program.path("database.dat"), db);
+        ASSERT_TRUE(program.start());
+        program.main->show();
+        dairy = as<PCategory>(program.props.Trees.GroceryTree->FirstChild->FirstChild);
+    }
+
+    QString writeFile(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = program.path(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
+
+    void trigger(const char* name) { program.main->findChild<QAction*>(QLatin1String(name))->trigger(); }
+
+    ui::RecipeExchangeCommands& exchange() { return program.main->recipeExchange(); }
+
+    // Ticks the entry of the tick dialog named `text` (a category ticks all of its recipes).
+    static void tick(TfrmTreePreview& dialog, const QString& text)
+    {
+        auto* tree = part<QTreeWidget>(dialog, "lstKategorien");
+        const auto found = tree->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_EQ(found.size(), 1) << text.toStdString();
+        found[0]->setCheckState(0, Qt::Checked);
+    }
+
+    PRecipeCat* recipeCategory(const std::string& name) const
+    {
+        for (PItem* node = program.props.Trees.RecipeTree->FirstChild; node; node = node->Next)
+            if (auto* category = as<PRecipeCat>(node); category && category->Caption == name)
+                return category;
+        return nullptr;
+    }
+
+    test::ProgramFixture program;
+    PCategory* dairy = nullptr;
+};
+
+TEST_F(RecipeExchangeTest, ImportsTheTickedRecipesOfAMealMasterFileAndSelectsTheLastOne)
+{
+    program.main->findChild<QToolButton*>(QStringLiteral("btnPageRecipes"))->click();
+    const QString path = writeFile("two.mmf", TwoRecipes);
+    QStringList shownEntries;
+    answerNextDialog<TfrmTreePreview>([&](TfrmTreePreview& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "Choose Recipes");
+        EXPECT_EQ(part<QPushButton>(dialog, "btnOK")->text(), "&Import");
+        auto* tree = part<QTreeWidget>(dialog, "lstKategorien");
+        for (QTreeWidgetItemIterator it(tree); *it; ++it)
+            shownEntries << (*it)->text(0);
+        // Flour and milk are in the catalogue: nothing is asked.
+        tick(dialog, "Breakfast");
+        part<QPushButton>(dialog, "btnOK")->click();
+    });
+    FileDialog::Script choose({path});
+    trigger("MealMastermmf1");
+
+    ASSERT_EQ(choose.shown().size(), 1);
+    EXPECT_EQ(choose.shown()[0].title, "Import MealMaster Recipes");
+    EXPECT_EQ(choose.shown()[0].filter, "MealMaster File (*.mmf)");
+    EXPECT_EQ(shownEntries, (QStringList{"Breakfast", "Pancakes", "Soups", "Lentil soup"}));
+    PRecipeCat* breakfast = recipeCategory("Breakfast");
+    ASSERT_NE(breakfast, nullptr);
+    auto* pancakes = as<PRecipe>(breakfast->LastChild);
+    ASSERT_NE(pancakes, nullptr);
+    EXPECT_EQ(pancakes->Caption, "Pancakes");
+    EXPECT_EQ(recipeCategory("Soups"), nullptr) << "not ticked";
+    EXPECT_EQ(program.main->findChild<ui::RecipesPage*>()->currentRecipe(), pancakes);
+    EXPECT_FALSE(program.boxes.shown().size());
+}
+
+TEST_F(RecipeExchangeTest, DontAddLeavesOneIngredientOutAndAddNeedsACategory)
+{
+    const QString path = writeFile("soup.mmf", TwoRecipes);
+    answerNextDialog<TfrmTreePreview>([&](TfrmTreePreview& dialog) {
+        tick(dialog, "Lentil soup");
+        answerNextDialog<TfrmChooseCat>([this](TfrmChooseCat& chooser) {
+            EXPECT_EQ(part<QLineEdit>(chooser, "txtCaption")->text(), "lentils");
+            part<QPushButton>(chooser, "btnOK")->click();
+            EXPECT_TRUE(chooser.isVisible()) << "no category chosen";
+            auto* tree = part<QTreeWidget>(chooser, "lstKategorien");
+            tree->setCurrentItem(tree->findItems("Dairy", Qt::MatchExactly | Qt::MatchRecursive).value(0));
+            part<QLineEdit>(chooser, "txtCaption")->setText("red lentils");
+            part<QPushButton>(chooser, "btnOK")->click();
+        });
+        part<QPushButton>(dialog, "btnOK")->click();
+    });
+    FileDialog::Script choose({path});
+    trigger("MealMastermmf1");
+
+    ASSERT_EQ(program.boxes.shown().size(), 1);
+    EXPECT_EQ(program.boxes.shown()[0].text, "Please choose a grocery category first.");
+    auto* lentils = as<PProduct>(dairy->LastChild);
+    ASSERT_NE(lentils, nullptr);
+    EXPECT_EQ(lentils->Caption, "red lentils");
+    const auto* soup = as<PRecipe>(recipeCategory("Soups")->FirstChild);
+    EXPECT_EQ(as<PIngredient>(soup->FirstChild)->Product, lentils);
+}
+
+TEST_F(RecipeExchangeTest, CancellingTheNewCategoryBoxMakesNothing)
+{
+    const QString path = writeFile("soup.mmf", TwoRecipes);
+    int groceryNodes = 0;
+    answerNextDialog<TfrmTreePreview>([&](TfrmTreePreview& dialog) {
+        tick(dialog, "Soups");
+        answerNextDialog<TfrmChooseCat>([&](TfrmChooseCat& chooser) {
+            groceryNodes = static_cast<int>(countNodes(program.props.Trees.GroceryTree->FirstChild, false));
+            answerNextDialog<QInputDialog>([](QInputDialog& box) { box.reject(); });
+            part<QPushButton>(chooser, "btnNewCat")->click();
+            EXPECT_EQ(countNodes(program.props.Trees.GroceryTree->FirstChild, false), groceryNodes);
+            part<QPushButton>(chooser, "Button3")->click();
+        });
+        part<QPushButton>(dialog, "btnOK")->click();
+    });
+    FileDialog::Script choose({path});
+    trigger("MealMastermmf1");
+
+    EXPECT_EQ(countNodes(program.props.Trees.GroceryTree->FirstChild, false), groceryNodes);
+    const PItem* soup = recipeCategory("Soups")->FirstChild;
+    EXPECT_EQ(soup->FirstChild, nullptr) << "the lentils were not added";
+}
+
+TEST_F(RecipeExchangeTest, ANewCategoryMadeInTheDialogTakesTheProduct)
+{
+    const QString path = writeFile("soup.mmf", TwoRecipes);
+    answerNextDialog<TfrmTreePreview>([&](TfrmTreePreview& dialog) {
+        tick(dialog, "Soups");
+        answerNextDialog<TfrmChooseCat>([&](TfrmChooseCat& chooser) {
+            answerNextDialog<QInputDialog>([](QInputDialog& box) {
+                box.setTextValue("Pulses");
+                box.accept();
+            });
+            part<QPushButton>(chooser, "btnNewCat")->click();
+            part<QPushButton>(chooser, "btnOK")->click();
+        });
+        part<QPushButton>(dialog, "btnOK")->click();
+    });
+    FileDialog::Script choose({path});
+    trigger("MealMastermmf1");
+
+    auto* pulses = as<PCategory>(program.props.Trees.GroceryTree->LastChild);
+    ASSERT_NE(pulses, nullptr);
+    EXPECT_EQ(pulses->Caption, "Pulses");
+    EXPECT_EQ(as<PProduct>(pulses->FirstChild)->Caption, "lentils");
+}
+
+// Cancel in the progress window stops the merge before the next recipe; the
+// recipe being merged is finished.
+TEST_F(RecipeExchangeTest, CancellingTheProgressWindowStopsBeforeTheNextRecipe)
+{
+    const int soup = TwoRecipes.indexOf("---------- Recipe");
+    const QString path = writeFile("soup_first.mmf", TwoRecipes.mid(soup) + TwoRecipes.left(soup));
+    answerNextDialog<TfrmTreePreview>([&](TfrmTreePreview& dialog) {
+        tick(dialog, "Soups");
+        tick(dialog, "Breakfast");
+        answerNextDialog<TfrmChooseCat>([this](TfrmChooseCat& chooser) {
+            auto* progress = program.main->findChild<QProgressDialog*>(QStringLiteral("TfrmProgress"));
+            ASSERT_NE(progress, nullptr);
+            EXPECT_EQ(progress->maximum(), 2) << "two recipes ticked";
+            progress->cancel();
+            part<QPushButton>(chooser, "Button3")->click();
+        });
+        part<QPushButton>(dialog, "btnOK")->click();
+    });
+    FileDialog::Script choose({path});
+    trigger("MealMastermmf1");
+
+    ASSERT_NE(recipeCategory("Soups"), nullptr);
+    EXPECT_EQ(as<PRecipe>(recipeCategory("Soups")->FirstChild)->Caption, "Lentil soup");
+    EXPECT_EQ(recipeCategory("Breakfast")->FirstChild, recipeCategory("Breakfast")->LastChild) << "no pancakes";
+    EXPECT_EQ(program.main->findChild<QProgressDialog*>(QStringLiteral("TfrmProgress")), nullptr);
+}
+
+TEST_F(RecipeExchangeTest, TextWithoutARecipeIsRefusedAndChangesNothing)
+{
+    const QString path = writeFile("letter.mmf", "Dear friend,\r\nno recipe today.\r\n");
+    const int64_t recipes = countNodes(program.props.Trees.RecipeTree->FirstChild, false);
+    FileDialog::Script choose({path});
+    trigger("MealMastermmf1");
+    ASSERT_EQ(program.boxes.shown().size(), 1);
+    EXPECT_EQ(program.boxes.shown()[0].icon, ui::MessageBox::Icon::Warning);
+    EXPECT_TRUE(program.boxes.shown()[0].text.startsWith("No MealMaster recipe was found."));
+    EXPECT_EQ(countNodes(program.props.Trees.RecipeTree->FirstChild, false), recipes);
+}
+
+TEST_F(RecipeExchangeTest, PastedTextIsImportedFromMemory)
+{
+    QGuiApplication::clipboard()->setText(QString::fromLatin1(TwoRecipes));
+    program.props.settings.PromptImport = false;
+    answerNextDialog<ui::TfrmImportMM>([](ui::TfrmImportMM& paste) {
+        EXPECT_TRUE(part<QPlainTextEdit>(paste, "Memo1")->toPlainText().isEmpty());
+        part<QPushButton>(paste, "BitBtn1")->click();
+        EXPECT_TRUE(part<QPlainTextEdit>(paste, "Memo1")->toPlainText().contains("Lentil soup"));
+        answerNextDialog<TfrmTreePreview>([](TfrmTreePreview& dialog) {
+            tick(dialog, "Soups");
+            part<QPushButton>(dialog, "btnOK")->click();
+        });
+        part<QPushButton>(paste, "btnOK")->click();
+    });
+    trigger("MealMastercopypaste1");
+
+    ASSERT_NE(recipeCategory("Soups"), nullptr);
+    EXPECT_FALSE(QFile::exists(program.path("temp.mmf")));
+    auto* untitled = as<PCategory>(program.props.Trees.GroceryTree->LastChild);
+    EXPECT_EQ(untitled->Caption, "Untitled");
+}
+
+// Written by this program and read back: the same recipes, linked to the same products without asking.
+TEST_F(RecipeExchangeTest, ARecipeFileNamedOnTheCommandLineImportsIntoTheDatabaseThatWroteIt)
+{
+    PItem* recipes = program.props.Trees.RecipeTree.get();
+    tickRecipesNamed(recipes, {});
+    const QString path = program.path("export.rdat");
+    saveRecipeExchange(path, recipes);
+    clearMarks(recipes->FirstChild);
+
+    answerNextDialog<TfrmTreePreview>([](TfrmTreePreview& dialog) {
+        tick(dialog, "Breakfast");
+        part<QPushButton>(dialog, "btnOK")->click();
+    });
+    program.main->setCommandLineDocument(path);
+    program.main->FormActivate();
+
+    EXPECT_TRUE(program.boxes.shown().isEmpty());
+    PRecipeCat* breakfast = recipeCategory("Breakfast");
+    ASSERT_NE(breakfast->FirstChild, breakfast->LastChild);
+    const auto* original = as<PIngredient>(breakfast->FirstChild->FirstChild);
+    const auto* copy = as<PIngredient>(breakfast->LastChild->FirstChild);
+    EXPECT_EQ(copy->Product, original->Product);
+    EXPECT_EQ(copy->Amount, original->Amount);
+    EXPECT_EQ(program.main->findChild<ui::RecipesPage*>()->currentRecipe(), breakfast->LastChild);
+}
+
+TEST_F(RecipeExchangeTest, AShortDamagedOrMissingRecipeFileIsReported)
+{
+    const std::pair<QString, QString> cases[] = {
+        {writeFile("short.rdat", "\xD2\x07"), "The version of this recipe file cannot be read."},
+        {writeFile("next.rdat", QByteArray("\xD3\x07\x00\x00\x00\x00\x00\x00", 8)), "This is not a recipe file"},
+        {writeFile("damaged.rdat", QByteArray("\xD2\x07\x00\x00\x05\x00\x00\x00", 8)), "This is not a recipe file"},
+        {program.path("missing.rdat"), "This file cannot be opened: " + program.path("missing.rdat")},
+    };
+    for (const auto& [path, text] : cases) {
+        ui::MessageBox::Script boxes;
+        exchange().importRecipeFile(path);
+        ASSERT_EQ(boxes.shown().size(), 1) << path.toStdString();
+        EXPECT_EQ(boxes.shown()[0].icon, ui::MessageBox::Icon::Error);
+        EXPECT_TRUE(boxes.shown()[0].text.startsWith(text)) << boxes.shown()[0].text.toStdString();
+    }
+}
+
+TEST_F(RecipeExchangeTest, ExportsTheTickedRecipesAndClearsTheTicks)
+{
+    const QString path = program.path("breakfast.mmf");
+    answerNextDialog<TfrmTreePreview>([](TfrmTreePreview& dialog) {
+        EXPECT_EQ(part<QPushButton>(dialog, "btnOK")->text(), "&Export...");
+        tick(dialog, "Porridge");
+        part<QPushButton>(dialog, "btnOK")->click();
+    });
+    FileDialog::Script save({path});
+    EXPECT_TRUE(exchange().exportRecipes(RecipeFileFormat::MealMaster));
+
+    ASSERT_EQ(save.shown().size(), 1);
+    EXPECT_EQ(save.shown()[0].title, "Export Recipes");
+    EXPECT_EQ(save.shown()[0].filter, "MealMaster (*.mmf)");
+    const auto read = loadMealMaster(path, "Imported");
+    EXPECT_EQ(as<PRecipe>(read->FirstChild->FirstChild)->Caption, "Porridge");
+    EXPECT_FALSE(anyTicked(program.props.Trees.RecipeTree.get()));
+}
+
+TEST_F(RecipeExchangeTest, CancellingTheTickDialogExportsNothingAndAsksForNoFile)
+{
+    answerNextDialog<TfrmTreePreview>([](TfrmTreePreview& dialog) {
+        tick(dialog, "Porridge");
+        part<QPushButton>(dialog, "Button1")->click();
+    });
+    FileDialog::Script save({program.path("none.rdat")});
+    EXPECT_FALSE(exchange().exportRecipes(RecipeFileFormat::RecipeExchange));
+    EXPECT_TRUE(save.shown().isEmpty());
+    EXPECT_FALSE(QFile::exists(program.path("none.rdat")));
+    EXPECT_FALSE(anyTicked(program.props.Trees.RecipeTree.get()));
+}
+
+TEST_F(RecipeExchangeTest, TheImportMenuBelongsToTheRecipesPage)
+{
+    QMenu* menu = program.main->findChild<QMenu*>(QStringLiteral("mnuImportRecipes"));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_FALSE(menu->menuAction()->isVisible());
+    program.main->findChild<QToolButton*>(QStringLiteral("btnPageRecipes"))->click();
+    EXPECT_TRUE(menu->menuAction()->isVisible());
+    EXPECT_EQ(menu->title(), "Import &Recipes");
+}
+
+} // namespace
+} // namespace listrel
