@@ -109,12 +109,27 @@
     X(FatWeightStart, 42015)      /* the body fat's weight follows, then the weight unit */        \
     X(FatWeightEnd, 42016)
 
+// Printed documents, the preview and the exports.
+#define LISTREL_MESSAGES_DOCUMENTS(X)                                                              \
+    X(PrintNoRecipe, 1049)        /* printing on the recipes page without a recipe */              \
+    X(ExportNoRecipe, 1054)       /* exporting on the recipes page without a recipe */             \
+    X(InstructionsHeading, 1075)  /* a recipe document: the heading of the instructions */         \
+    X(IngredientsHeading, 1076)   /* ... and of the ingredients */                                 \
+    X(AlphabeticalListTitle, 1077) /* the title of the alphabetical grocery list */                \
+    X(ExportListTitle, 1084)      /* the save dialog of a grocery list export */                   \
+    X(ExportRecipeTitle, 1085)    /* ... of a recipe export */                                     \
+    X(ExportEventsTitle, 1086)    /* ... of an events export */                                    \
+    X(RecipePageTitle, 1087)      /* the title of an exported recipe page */                       \
+    X(GroceryPageHeading, 1088)   /* the exported grocery page's heading; today's date follows */  \
+    X(GroceryPageTitle, 1089)     /* the title of an exported grocery page */
+
 #define LISTREL_MESSAGES(X)                                                                        \
     LISTREL_MESSAGES_APP(X)                                                                        \
     LISTREL_MESSAGES_GROCERY(X)                                                                    \
     LISTREL_MESSAGES_PRODUCT_DIALOG(X)                                                             \
     LISTREL_MESSAGES_RECIPES(X)                                                                    \
-    LISTREL_MESSAGES_FIND_HEALTH(X)
+    LISTREL_MESSAGES_FIND_HEALTH(X)                                                                \
+    LISTREL_MESSAGES_DOCUMENTS(X)
 
 namespace listrel::msg {
 

@@ -1,0 +1,16 @@
+#include "plain_text_writer.h"
+
+namespace listrel {
+
+std::string toPlainText(const RichDocument& document)
+{
+    std::string out;
+    for (const Paragraph& paragraph : document.paragraphs) {
+        for (const Span& span : paragraph.spans)
+            out += span.text;
+        out += "\r\n";
+    }
+    return out;
+}
+
+} // namespace listrel
