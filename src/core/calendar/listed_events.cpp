@@ -6,12 +6,12 @@
 
 namespace listrel {
 
-std::vector<const PEvent*> listedEvents(const PItem* eventRoot, bool showPast, const QDate& today)
+std::vector<PEvent*> listedEvents(PItem* eventRoot, bool showPast, const QDate& today)
 {
     const DateTime startOfToday = fromQDateTime(today.startOfDay());
-    std::vector<const PEvent*> events;
-    for (const PItem* node = eventRoot->FirstChild; node; node = node->Next)
-        if (const auto* event = as<PEvent>(node); event && (showPast || event->When >= startOfToday))
+    std::vector<PEvent*> events;
+    for (PItem* node = eventRoot->FirstChild; node; node = node->Next)
+        if (auto* event = as<PEvent>(node); event && (showPast || event->When >= startOfToday))
             events.push_back(event);
     std::ranges::stable_sort(events, {}, &PEvent::When);
     return events;

@@ -11,6 +11,6 @@ namespace listrel {
 // The events the calendar lists, in the order it lists them: by date and
 // time, earlier first, events at the same moment in tree order. Without
 // `showPast` the events before `today` (at midnight) are left out.
-std::vector<const PEvent*> listedEvents(const PItem* eventRoot, bool showPast, const QDate& today);
+std::vector<PEvent*> listedEvents(PItem* eventRoot, bool showPast, const QDate& today);
 
 } // namespace listrel

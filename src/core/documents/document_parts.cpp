@@ -1,5 +1,7 @@
 #include "document_parts.h"
 
+#include <algorithm>
+
 namespace listrel {
 
 std::string ruleLine(int length)

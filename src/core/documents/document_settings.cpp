@@ -4,6 +4,8 @@
 #include "text/message_ids.h"
 #include "text/text_codec.h"
 
+#include <algorithm>
+
 namespace listrel {
 
 DocumentSettings documentSettings(const PProperties& props, const QLocale& locale, const QDate& today)

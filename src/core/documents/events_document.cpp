@@ -13,7 +13,7 @@ constexpr int EventsRuleLength = 92;
 
 } // namespace
 
-RichDocument eventsDocument(const PItem* eventRoot, const DocumentSettings& settings)
+RichDocument eventsDocument(PItem* eventRoot, const DocumentSettings& settings)
 {
     RichDocument document;
     document.addLine("Events:", {Face::Tahoma, 16, true, Colour::Black});

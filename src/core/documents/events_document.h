@@ -8,6 +8,6 @@ namespace listrel {
 
 // The printed events: a heading and a rule, then each event the calendar
 // lists, in its order, as date, time, meal and text, each followed by a tab.
-RichDocument eventsDocument(const PItem* eventRoot, const DocumentSettings& settings);
+RichDocument eventsDocument(PItem* eventRoot, const DocumentSettings& settings);
 
 } // namespace listrel

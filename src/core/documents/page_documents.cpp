@@ -30,7 +30,7 @@ std::string recipeRtf(const PRecipe& recipe, const DocumentSettings& settings)
     return toRtf(recipeDocument(&recipe, settings));
 }
 
-std::string eventsRtf(const PItem* eventRoot, const DocumentSettings& settings)
+std::string eventsRtf(PItem* eventRoot, const DocumentSettings& settings)
 {
     return toRtf(eventsDocument(eventRoot, settings));
 }

@@ -28,6 +28,6 @@ RichDocument pageDocument(DocumentSubject subject, const DocumentSource& source)
 // The RTF file of each page's document, in one call.
 std::string groceryListRtf(const PItem* groceryRoot, const DocumentSettings& settings);
 std::string recipeRtf(const PRecipe& recipe, const DocumentSettings& settings);
-std::string eventsRtf(const PItem* eventRoot, const DocumentSettings& settings);
+std::string eventsRtf(PItem* eventRoot, const DocumentSettings& settings);
 
 } // namespace listrel

@@ -5,11 +5,8 @@ namespace listrel {
 std::string toPlainText(const RichDocument& document)
 {
     std::string out;
-    for (const Paragraph& paragraph : document.paragraphs) {
-        for (const Span& span : paragraph.spans)
-            out += span.text;
-        out += "\r\n";
-    }
+    for (const Paragraph& paragraph : document.paragraphs)
+        out += paragraph.text() + "\r\n";
     return out;
 }
 

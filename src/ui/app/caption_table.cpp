@@ -311,6 +311,20 @@ constexpr CaptionRow Rows[] = {
     {49003, "TfrmFind", "Label2"},
     {49004, "TfrmFind", "btnOK"},
     {49005, "TfrmFind", "btnCancel"},
+    // Printing, the preview and the export submenu
+    {2008, "TfrmMain", "mnuPrintCat"},
+    {2009, "TfrmMain", "mnuPrintAlpha"},
+    {2010, "TfrmMain", "mnuSetUp"},
+    {3007, "TfrmMain", "mnuExportGrocery"},
+    {3021, "TfrmMain", "AsHTML1"},
+    {3023, "TfrmMain", "AsRtf1"},
+    {3024, "TfrmMain", "AsText1"},
+    {19004, "TfrmMain", "btnPrint"},
+    {20001, "TfrmMain", "btnPrintRec"},
+    {21001, "TfrmMain", "btnPrintEv"},
+    {58001, "TfrmPreview"},
+    {58002, "TfrmPreview", "Button2"},
+    {58003, "TfrmPreview", "Button1"},
 };
 
 void setCaption(QObject* component, int column, const QString& text)

@@ -6,6 +6,9 @@
 #include "app/startup.h"
 #include "calendar/calendar_page.h"
 #include "caption_table.h"
+#include "documents/active_page.h"
+#include "documents/export_commands.h"
+#include "documents/print_commands.h"
 #include "grocery/grocery_page.h"
 #include "grocery/list_commands.h"
 #include "health/health_commands.h"
@@ -46,6 +49,9 @@ constexpr int AutosaveDelayMs = 3000;
 
 // The window layout keeps the widths of the ingredient list's first three columns.
 constexpr size_t RecipeColumnsKept = 3;
+
+// The document of each page, in the order of the pages.
+constexpr DocumentSubject PageSubjects[] = {DocumentSubject::Grocery, DocumentSubject::Recipe, DocumentSubject::Events};
 
 } // namespace
 
@@ -101,6 +107,7 @@ TfrmMain::TfrmMain(PProperties& props, SecretStore& secrets, QWidget* parent)
     }
 
     addPages();
+    addDocumentCommands();
     list_ = new ListCommands(props_, *grocery_, this);
     for (auto [menu, button, command] : {std::tuple{ui->mnuNeu, ui->btnNeu, &ListCommands::mnuNeuClick},
                                          std::tuple{ui->mnuOpen, ui->btnOpen, &ListCommands::mnuOpenClick},
@@ -151,6 +158,21 @@ void TfrmMain::addPages()
         statusPanels_[1]->setText(price);
         statusPanels_[2]->setText(energy);
     });
+}
+
+void TfrmMain::addDocumentCommands()
+{
+    activePage_ = std::make_unique<ActivePage>(
+        props_, [this] { return PageSubjects[ui->Tab->currentIndex()]; },
+        [this] { return recipes_->currentRecipe(); });
+    auto* exports = new ExportCommands(props_, *activePage_, this);
+    auto* print = new PrintCommands(props_, *activePage_, this);
+    ui->mnuFile->insertMenu(ui->mnuDownloadRecipes, exports->menu());
+    ui->mnuFile->insertActions(ui->mnuDownloadRecipes, print->menuCommands());
+    ui->mnuFile->insertSeparator(ui->mnuDownloadRecipes);
+    ui->tlbGrocery->insertAction(ui->btnHelp, print->groceryButton());
+    ui->tlbRecipes->insertAction(ui->btnRecHelp, print->recipeButton());
+    ui->tlbCalendar->insertAction(ui->btnHelpEv, print->eventsButton());
 }
 
 void TfrmMain::setIcons()

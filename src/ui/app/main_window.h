@@ -19,6 +19,7 @@ class TfrmMain;
 
 namespace listrel::ui {
 
+class ActivePage;
 class CalendarPage;
 class GroceryPage;
 class ListCommands;
@@ -57,6 +58,7 @@ public:
 
 private:
     void addPages();
+    void addDocumentCommands();
     void setIcons();
     void setDesignedColumnWidths();
     void loadPreferences();
@@ -93,6 +95,7 @@ private:
     RecipesPage* recipes_ = nullptr;
     CalendarPage* calendar_ = nullptr;
     ListCommands* list_ = nullptr;
+    std::unique_ptr<ActivePage> activePage_;
     QString commandLineDocument_;
     QActionGroup* languageItems_ = nullptr;
     QLabel* statusPanels_[3] = {};
