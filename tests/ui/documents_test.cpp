@@ -268,6 +268,7 @@ TEST_F(DocumentsTest, ExportsAreWhatListrelToolWritesByteForByte)
         trigger(item);
         ASSERT_EQ(files.shown().size(), 1);
         EXPECT_EQ(files.shown()[0].title, "Export Grocery List");
+        EXPECT_EQ(files.shown()[0].defaultSuffix, QLatin1String(format));
         EXPECT_EQ(fileBytes(path), toolExport(format, list, {})) << format;
     }
     EXPECT_EQ(html5Report(fileBytes(program.path("grocery.html"))), "clean\n");
@@ -292,6 +293,7 @@ TEST_F(DocumentsTest, ExportsAreWhatListrelToolWritesByteForByte)
     trigger("AsText1");
     EXPECT_EQ(files.shown().value(0).title, "Export Events");
     EXPECT_EQ(files.shown().value(0).filter, "Text files (*.txt)");
+    EXPECT_EQ(files.shown().value(0).defaultSuffix, "txt");
     EXPECT_EQ(fileBytes(path), toolExport("txt", database, {"--events"}));
 }
 
