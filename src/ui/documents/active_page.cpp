@@ -8,16 +8,9 @@
 
 namespace listrel::ui {
 
-ActivePage::ActivePage(PProperties& props, std::function<DocumentSubject()> subject,
-                       std::function<const PRecipe*()> currentRecipe)
-    : props_(props)
-    , subject_(std::move(subject))
-    , currentRecipe_(std::move(currentRecipe))
-{
-}
-
 namespace {
 
+// Tells why there is nothing to print or export; false, there being no document.
 bool notice(const PProperties& props, QWidget* window, int32_t message)
 {
     MessageBox::show(window, MessageBox::Icon::Information, fromCp1252(props.getMsg(msg::NoticeTitle)),
@@ -26,6 +19,14 @@ bool notice(const PProperties& props, QWidget* window, int32_t message)
 }
 
 } // namespace
+
+ActivePage::ActivePage(PProperties& props, std::function<DocumentSubject()> subject,
+                       std::function<const PRecipe*()> currentRecipe)
+    : props_(props)
+    , subject_(std::move(subject))
+    , currentRecipe_(std::move(currentRecipe))
+{
+}
 
 bool ActivePage::listHoldsProducts(QWidget* window) const
 {

@@ -13,7 +13,6 @@ namespace listrel::ui {
 
 PrintCommands::PrintCommands(PProperties& props, const ActivePage& page, QWidget* window)
     : QObject(window)
-    , props_(props)
     , page_(page)
     , window_(window)
     , printer_(std::make_unique<QPrinter>())

@@ -40,7 +40,6 @@ public:
 private:
     QAction* newCommand(const char* name, const QString& caption);
 
-    PProperties& props_;
     const ActivePage& page_;
     QWidget* window_;
     std::unique_ptr<QPrinter> printer_;
