@@ -8,56 +8,11 @@
 #include "document_json.h"
 #include "model/byte_stream.h"
 #include "model/item_tree.h"
+#include "tool_files.h"
 
 namespace listrel::tool {
 
 namespace {
-
-std::string whyNotOpened(FileOpenError::Reason reason)
-{
-    switch (reason) {
-    case FileOpenError::Reason::Missing:
-        return "no such file";
-    case FileOpenError::Reason::NotRegularFile:
-        return "not a regular file";
-    case FileOpenError::Reason::TooLarge:
-        return "larger than any data file";
-    case FileOpenError::Reason::Unreadable:
-        break;
-    }
-    return "not readable";
-}
-
-QString localPath(const std::string& path)
-{
-    return QString::fromLocal8Bit(path.data(), static_cast<qsizetype>(path.size()));
-}
-
-std::string fileBytes(const std::string& path)
-{
-    try {
-        return readWholeFile(localPath(path));
-    } catch (const FileOpenError& e) {
-        throw CommandError(path + ": cannot open (" + whyNotOpened(e.reason()) + ")");
-    } catch (const StreamReadError&) {
-        throw CommandError(path + ": cannot read");
-    }
-}
-
-// `read` parses the file's bytes with one of the program's readers.
-template <class Read>
-auto readFile(const std::string& path, Read read)
-{
-    const std::string bytes = fileBytes(path);
-    try {
-        return read(bytes);
-    } catch (const WrongVersionError& e) {
-        throw CommandError(path + ": wrong version " + std::to_string(e.version()) + " (expected "
-                           + std::to_string(FileVersion) + ")");
-    } catch (const StreamReadError& e) {
-        throw CommandError(path + ": damaged content (" + e.what() + ")");
-    }
-}
 
 DocumentKind kindOf(const std::string& path, std::optional<DocumentKind> named)
 {

@@ -28,6 +28,10 @@ struct CommandArguments {
     std::vector<std::string> files;
     // Set by --as; otherwise the file's extension decides.
     std::optional<DocumentKind> kind;
+    // The options of export: --recipe NAME, --events, --date YYYY-MM-DD.
+    std::optional<std::string> recipe;
+    bool events = false;
+    std::optional<std::string> date;
 };
 
 // Prints the file as JSON.
@@ -41,5 +45,7 @@ void copyCommand(const CommandArguments& args, std::ostream& out);
 void convertCommand(const CommandArguments& args, std::ostream& out);
 // Builds a database from a catalogue source.
 void makeDatabaseCommand(const CommandArguments& args, std::ostream& out);
+// Writes a page's document in one of the export formats, as the program's File menu does.
+void exportCommand(const CommandArguments& args, std::ostream& out);
 
 } // namespace listrel::tool

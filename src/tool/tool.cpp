@@ -1,6 +1,7 @@
 #include "tool.h"
 
 #include "commands.h"
+#include "documents/export_formats.h"
 
 #include <algorithm>
 
@@ -16,17 +17,32 @@ constexpr std::string_view Usage = R"(usage: listrel-tool COMMAND ARGUMENTS
   convert IN OUT             convert recipes between MealMaster text (.mmf) and
                              a recipe exchange file (.rdat), by the extensions
   make-database SOURCE OUT   build a database from a catalogue source text
+  export FORMAT FILE OUT [--recipe NAME | --events] [--date YYYY-MM-DD]
+                             write the grocery list of the list FILE (.glx), or
+                             with --recipe or --events that recipe or the
+                             events of the database FILE, as the program's
+                             export does with its default preferences in English
   --help                     show this text
 
 KIND is database, list, recipes or mealmaster; without --as the extension
-of FILE decides (.dat, .glx, .rdat, .mmf).
-)";
+of FILE decides (.dat, .glx, .rdat, .mmf). FORMAT is one of: )";
+
+// The formats of export, from the program's table of export formats.
+std::string usage()
+{
+    std::string text(Usage);
+    for (const ExportFormat& format : exportFormats())
+        text += std::string(format.name) + ' ';
+    text.back() = '\n';
+    return text;
+}
 
 struct Command {
     std::string_view name;
     size_t fileCount;
     bool takesKind;
     void (*run)(const CommandArguments&, std::ostream&);
+    bool exports = false;
 };
 
 constexpr Command Commands[] = {
@@ -35,18 +51,29 @@ constexpr Command Commands[] = {
     {"copy", 2, false, copyCommand},
     {"convert", 2, false, convertCommand},
     {"make-database", 2, false, makeDatabaseCommand},
+    {"export", 3, false, exportCommand, true},
 };
 
 CommandArguments parseArguments(const Command& command, std::span<const std::string> args)
 {
     CommandArguments parsed;
     for (auto arg = args.begin(); arg != args.end(); ++arg) {
+        const auto value = [&](const char* what) -> const std::string& {
+            if (std::next(arg) == args.end())
+                throw UsageError(*arg + " needs " + what);
+            return *++arg;
+        };
         if (*arg == "--as" && command.takesKind) {
-            if (++arg == args.end())
-                throw UsageError("--as needs a kind");
-            parsed.kind = documentKindNamed(*arg);
+            const std::string& name = value("a kind");
+            parsed.kind = documentKindNamed(name);
             if (!parsed.kind)
-                throw UsageError("unknown kind \"" + *arg + "\"");
+                throw UsageError("unknown kind \"" + name + "\"");
+        } else if (*arg == "--recipe" && command.exports) {
+            parsed.recipe = value("a recipe name");
+        } else if (*arg == "--events" && command.exports) {
+            parsed.events = true;
+        } else if (*arg == "--date" && command.exports) {
+            parsed.date = value("a date");
         } else if (arg->starts_with("--")) {
             throw UsageError(std::string(command.name) + " has no option " + *arg);
         } else {
@@ -72,11 +99,11 @@ const Command& commandNamed(const std::string& name)
 int runTool(std::span<const std::string> args, std::ostream& out, std::ostream& err)
 {
     if (args.empty()) {
-        err << Usage;
+        err << usage();
         return WrongUsage;
     }
     if (args.front() == "--help" || args.front() == "-h") {
-        out << Usage;
+        out << usage();
         return Success;
     }
     try {
@@ -84,7 +111,7 @@ int runTool(std::span<const std::string> args, std::ostream& out, std::ostream& 
         command.run(parseArguments(command, args.subspan(1)), out);
         return Success;
     } catch (const UsageError& e) {
-        err << "listrel-tool: " << e.what() << "\n\n" << Usage;
+        err << "listrel-tool: " << e.what() << "\n\n" << usage();
         return WrongUsage;
     } catch (const std::exception& e) {
         err << "listrel-tool: " << e.what() << '\n';

@@ -102,6 +102,13 @@ protected:
 
     ui::RecipeExchangeCommands& exchange() { return program.main->recipeExchange(); }
 
+    // The export submenu's item on the recipes page.
+    void exportAs(const char* item)
+    {
+        program.main->findChild<QToolButton*>(QStringLiteral("btnPageRecipes"))->click();
+        trigger(item);
+    }
+
     // Ticks the entry of the tick dialog named `text` (a category ticks all of its recipes).
     static void tick(TfrmTreePreview& dialog, const QString& text)
     {
@@ -343,7 +350,7 @@ TEST_F(RecipeExchangeTest, ExportsTheTickedRecipesAndClearsTheTicks)
         part<QPushButton>(dialog, "btnOK")->click();
     });
     FileDialog::Script save({path});
-    EXPECT_TRUE(exchange().exportRecipes(RecipeFileFormat::MealMaster));
+    exportAs("MealMastermmf2");
 
     ASSERT_EQ(save.shown().size(), 1);
     EXPECT_EQ(save.shown()[0].title, "Export Recipes");
@@ -360,7 +367,7 @@ TEST_F(RecipeExchangeTest, CancellingTheTickDialogExportsNothingAndAsksForNoFile
         part<QPushButton>(dialog, "Button1")->click();
     });
     FileDialog::Script save({program.path("none.rdat")});
-    EXPECT_FALSE(exchange().exportRecipes(RecipeFileFormat::RecipeExchange));
+    exportAs("ExpRdat");
     EXPECT_TRUE(save.shown().isEmpty());
     EXPECT_FALSE(QFile::exists(program.path("none.rdat")));
     EXPECT_FALSE(anyTicked(program.props.Trees.RecipeTree.get()));

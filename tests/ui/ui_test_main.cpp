@@ -5,6 +5,7 @@
 #include "platform/desktop_links.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
+#include "platform/print_dialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,11 @@ void failUnscriptedBox(const listrel::ui::MessageBox::Shown& box)
 void failUnscriptedDialog(const listrel::ui::FileDialog::Shown& dialog)
 {
     ADD_FAILURE() << "unscripted file dialog: " << dialog.title.toStdString();
+}
+
+void failUnscriptedPrintDialog(listrel::ui::PrintDialogs::Kind)
+{
+    ADD_FAILURE() << "unscripted print or page set-up dialog";
 }
 
 void failUnscriptedLink(const QUrl& link)
@@ -42,6 +48,7 @@ int main(int argc, char* argv[])
     listrel::ui::MessageBox::setUnscriptedHandler(failUnscriptedBox);
     listrel::ui::FileDialog::setUnscriptedHandler(failUnscriptedDialog);
     listrel::ui::DesktopLinks::setUnscriptedHandler(failUnscriptedLink);
+    listrel::ui::PrintDialogs::setUnscriptedHandler(failUnscriptedPrintDialog);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

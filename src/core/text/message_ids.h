@@ -131,7 +131,6 @@
     X(RecipeFileWrongVersion, 1039) /* a recipe exchange file of another version or damaged */    \
     X(ChooseCategoryFirst, 1044)  /* Add in the choose-category dialog without a category */      \
     X(NoMealMasterRecipe, 1068)   /* the text holds no MealMaster recipe */                        \
-    X(ExportRecipesTitle, 1085)   /* the save dialog of a recipe export */                         \
     X(TickTitle, 1091)            /* the tick dialog's caption */                                  \
     X(TickLabel, 1092)            /* ... its label */                                              \
     X(TickImport, 1093)           /* ... its confirm button on import */                           \
@@ -142,6 +141,20 @@
     X(NewCategoryPrompt, 31002)   /* ... its prompt */                                             \
     X(ImportingRecipes, 24160)    /* the progress window of the import merge */
 
+// Printed documents, the preview and the exports.
+#define LISTREL_MESSAGES_DOCUMENTS(X)                                                              \
+    X(PrintNoRecipe, 1049)        /* printing on the recipes page without a recipe */              \
+    X(ExportNoRecipe, 1054)       /* exporting on the recipes page without a recipe */             \
+    X(InstructionsHeading, 1075)  /* a recipe document: the heading of the instructions */         \
+    X(IngredientsHeading, 1076)   /* ... and of the ingredients */                                 \
+    X(AlphabeticalListTitle, 1077) /* the title of the alphabetical grocery list */                \
+    X(ExportListTitle, 1084)      /* the save dialog of a grocery list export */                   \
+    X(ExportRecipeTitle, 1085)    /* ... of a recipe export */                                     \
+    X(ExportEventsTitle, 1086)    /* ... of an events export */                                    \
+    X(RecipePageTitle, 1087)      /* the title of an exported recipe page */                       \
+    X(GroceryPageHeading, 1088)   /* the exported grocery page's heading; today's date follows */  \
+    X(GroceryPageTitle, 1089)     /* the title of an exported grocery page */
+
 #define LISTREL_MESSAGES(X)                                                                        \
     LISTREL_MESSAGES_APP(X)                                                                        \
     LISTREL_MESSAGES_GROCERY(X)                                                                    \
@@ -150,7 +163,8 @@
     LISTREL_MESSAGES_FIND_HEALTH(X)                                                                \
     LISTREL_MESSAGES_INGREDIENTS(X)                                                                \
     LISTREL_MESSAGES_MANUAL(X)                                                                     \
-    LISTREL_MESSAGES_RECIPE_EXCHANGE(X)
+    LISTREL_MESSAGES_RECIPE_EXCHANGE(X)                                                            \
+    LISTREL_MESSAGES_DOCUMENTS(X)
 
 namespace listrel::msg {
 

@@ -332,9 +332,9 @@ constexpr CaptionRow Rows[] = {
     {49005, "TfrmFind", "btnCancel"},
     // Recipe exchange: the Import Recipes menu, the tick dialog, the choose-category dialog and the paste import
     {3009, "TfrmMain", "mnuImportRecipes"},
-    {3021, "TfrmMain", "MealMastermmf1"},
-    {3022, "TfrmMain", "MealMastercopypaste1"},
-    {3023, "TfrmMain", "VidoviVOVFile1"},
+    {3031, "TfrmMain", "MealMastermmf1"},
+    {3032, "TfrmMain", "MealMastercopypaste1"},
+    {3033, "TfrmMain", "VidoviVOVFile1"},
     {61001, "TfrmTreePreview"},
     {61002, "TfrmTreePreview", "lblCaption"},
     {61003, "TfrmTreePreview", "Button1"},
@@ -356,6 +356,23 @@ constexpr CaptionRow Rows[] = {
     {50003, "TfrmImportMM", "BitBtn1"},
     {50004, "TfrmImportMM", "Button1"},
     {50005, "TfrmImportMM", "btnOK"},
+    // Printing, the preview and the export submenu
+    {2008, "TfrmMain", "mnuPrintCat"},
+    {2009, "TfrmMain", "mnuPrintAlpha"},
+    {2010, "TfrmMain", "mnuSetUp"},
+    {3007, "TfrmMain", "mnuExportGrocery"},
+    {3021, "TfrmMain", "AsHTML1"},
+    {3022, "TfrmMain", "Aspdf1"},
+    {3023, "TfrmMain", "AsRtf1"},
+    {3024, "TfrmMain", "AsText1"},
+    {3025, "TfrmMain", "ExpRdat"},
+    {3026, "TfrmMain", "MealMastermmf2"},
+    {19004, "TfrmMain", "btnPrint"},
+    {20001, "TfrmMain", "btnPrintRec"},
+    {21001, "TfrmMain", "btnPrintEv"},
+    {58001, "TfrmPreview"},
+    {58002, "TfrmPreview", "Button2"},
+    {58003, "TfrmPreview", "Button1"},
 };
 
 void setCaption(QObject* component, int column, const QString& text)

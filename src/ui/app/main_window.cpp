@@ -7,6 +7,9 @@
 #include "calendar/calendar_page.h"
 #include "caption_table.h"
 #include "exchange/recipe_exchange_commands.h"
+#include "documents/active_page.h"
+#include "documents/export_commands.h"
+#include "documents/print_commands.h"
 #include "grocery/grocery_page.h"
 #include "grocery/list_commands.h"
 #include "health/health_commands.h"
@@ -47,6 +50,9 @@ constexpr int AutosaveDelayMs = 3000;
 
 // The window layout keeps the widths of the ingredient list's first three columns.
 constexpr size_t RecipeColumnsKept = 3;
+
+// The document of each page, in the order of the pages.
+constexpr DocumentSubject PageSubjects[] = {DocumentSubject::Grocery, DocumentSubject::Recipe, DocumentSubject::Events};
 
 } // namespace
 
@@ -105,6 +111,8 @@ TfrmMain::TfrmMain(PProperties& props, SecretStore& secrets, QWidget* parent)
     }
 
     addPages();
+    exchange_ = new RecipeExchangeCommands(props_, *grocery_, *recipes_, this);
+    addDocumentCommands();
     list_ = new ListCommands(props_, *grocery_, this);
     for (auto [menu, button, command] : {std::tuple{ui->mnuNeu, ui->btnNeu, &ListCommands::mnuNeuClick},
                                          std::tuple{ui->mnuOpen, ui->btnOpen, &ListCommands::mnuOpenClick},
@@ -114,7 +122,6 @@ TfrmMain::TfrmMain(PProperties& props, SecretStore& secrets, QWidget* parent)
     }
     connect(ui->mnuSaveAs, &QAction::triggered, list_, &ListCommands::mnuSaveAsClick);
     connect(list_, &ListCommands::listStartedAnew, statusPanels_[0], &QLabel::clear);
-    exchange_ = new RecipeExchangeCommands(props_, *grocery_, *recipes_, this);
     ui->mnuEd->insertMenu(ui->mnuEditLists->menuAction(), exchange_->importMenu());
 
     auto* pickListEditor = new TfrmEditUnits(props_, this);
@@ -159,6 +166,22 @@ void TfrmMain::addPages()
         statusPanels_[1]->setText(price);
         statusPanels_[2]->setText(energy);
     });
+}
+
+void TfrmMain::addDocumentCommands()
+{
+    activePage_ = std::make_unique<ActivePage>(
+        props_, [this] { return PageSubjects[ui->Tab->currentIndex()]; },
+        [this] { return recipes_->currentRecipe(); });
+    auto* exports = new ExportCommands(props_, *activePage_, this);
+    exports->setRecipeChooser([this] { return exchange_->tickRecipesForExport(); });
+    auto* print = new PrintCommands(props_, *activePage_, this);
+    ui->mnuFile->insertMenu(ui->mnuDownloadRecipes, exports->menu());
+    ui->mnuFile->insertActions(ui->mnuDownloadRecipes, print->menuCommands());
+    ui->mnuFile->insertSeparator(ui->mnuDownloadRecipes);
+    ui->tlbGrocery->insertAction(ui->btnHelp, print->groceryButton());
+    ui->tlbRecipes->insertAction(ui->btnRecHelp, print->recipeButton());
+    ui->tlbCalendar->insertAction(ui->btnHelpEv, print->eventsButton());
 }
 
 void TfrmMain::setIcons()

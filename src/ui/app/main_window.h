@@ -19,6 +19,7 @@ class TfrmMain;
 
 namespace listrel::ui {
 
+class ActivePage;
 class CalendarPage;
 class GroceryPage;
 class ListCommands;
@@ -61,6 +62,7 @@ public:
 
 private:
     void addPages();
+    void addDocumentCommands();
     void setIcons();
     void setDesignedColumnWidths();
     void loadPreferences();
@@ -98,6 +100,7 @@ private:
     CalendarPage* calendar_ = nullptr;
     ListCommands* list_ = nullptr;
     RecipeExchangeCommands* exchange_ = nullptr;
+    std::unique_ptr<ActivePage> activePage_;
     QString commandLineDocument_;
     QActionGroup* languageItems_ = nullptr;
     QLabel* statusPanels_[3] = {};

@@ -3,6 +3,8 @@
 #include "ui_calendar_page.h"
 
 #include "calendar/event_columns.h"
+#include "calendar/listed_events.h"
+#include "platform/clock.h"
 #include "platform/node_item.h"
 
 namespace listrel::ui {
@@ -29,9 +31,9 @@ void CalendarPage::rebuild()
     const DateTimeFormat format{QLocale(), settings.DateFormat, settings.TimeFormat};
     ui->lstEvents->clear();
     QList<QTreeWidgetItem*> rows;
-    for (PItem* node = props_.Trees.EventTree->FirstChild; node; node = node->Next)
-        if (auto* event = as<PEvent>(node))
-            rows.append(new NodeItem(event, eventColumns(*event, format)));
+    // The printed and exported events take the same events in the same order.
+    for (PEvent* event : listedEvents(props_.Trees.EventTree.get(), settings.OldEvents, Clock::now().date()))
+        rows.append(new NodeItem(event, eventColumns(*event, format)));
     ui->lstEvents->addTopLevelItems(rows);
 }
 

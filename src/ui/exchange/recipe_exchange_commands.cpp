@@ -136,27 +136,9 @@ void RecipeExchangeCommands::mergeImport(std::unique_ptr<PItem> imported)
     recipes_.showRecipe(result.lastRecipe);
 }
 
-bool RecipeExchangeCommands::exportRecipes(RecipeFileFormat format)
+bool RecipeExchangeCommands::tickRecipesForExport()
 {
-    PItem* recipeRoot = props_.Trees.RecipeTree.get();
-    bool written = false;
-    if (preview_->execute(recipeRoot, TfrmTreePreview::Purpose::Export)) {
-        const bool mealMaster = format == RecipeFileFormat::MealMaster;
-        const QString path = FileDialog::getSaveFileName(
-            window_, msg(msg::ExportRecipesTitle),
-            mealMaster ? QStringLiteral("MealMaster (*.mmf)") : QStringLiteral("Culinor VidoviVOV File (*.rdat)"),
-            mealMaster ? QStringLiteral("mmf") : QStringLiteral("rdat"));
-        if (!path.isEmpty()) {
-            try {
-                saveTickedRecipes(path, recipeRoot, format);
-                written = true;
-            } catch (const FileWriteError&) {
-                showError(msg(msg::FileCannotWrite) + path);
-            }
-        }
-    }
-    clearMarks(recipeRoot->FirstChild);
-    return written;
+    return preview_->execute(props_.Trees.RecipeTree.get(), TfrmTreePreview::Purpose::Export);
 }
 
 void RecipeExchangeCommands::showError(const QString& text)

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/properties.h"
-#include "exchange/recipe_files.h"
 
 #include <QObject>
 #include <QString>
@@ -41,10 +40,8 @@ public:
     void importRecipeFile(const QString& path);
     void importMealMasterFile(const QString& path);
 
-    // The user ticks recipes, chooses a file and the ticked recipes are
-    // written to it, whole or not at all; the ticks are cleared afterwards.
-    // True when a file was written.
-    bool exportRecipes(RecipeFileFormat format);
+    // The user ticks the recipes to export in the tick dialog; false when cancelled.
+    bool tickRecipesForExport();
 
 private:
     void importMealMaster(const std::string& text);

@@ -26,12 +26,12 @@ FileDialog::UnscriptedHandler FileDialog::setUnscriptedHandler(UnscriptedHandler
     return std::exchange(unscripted_, handler);
 }
 
-std::optional<QString> FileDialog::intercept(const QString& title, const QString& filter)
+std::optional<QString> FileDialog::intercept(const Shown& dialog)
 {
     if (script_)
-        return script_->answer(title, filter);
+        return script_->answer(dialog);
     if (unscripted_) {
-        unscripted_({title, filter});
+        unscripted_(dialog);
         return QString();
     }
     return std::nullopt;
@@ -39,7 +39,7 @@ std::optional<QString> FileDialog::intercept(const QString& title, const QString
 
 QString FileDialog::getOpenFileName(QWidget* parent, const QString& title, const QString& filter)
 {
-    if (const auto answer = intercept(title, filter))
+    if (const auto answer = intercept({title, filter, {}}))
         return *answer;
     return QFileDialog::getOpenFileName(parent, title, QString(), filter);
 }
@@ -47,7 +47,7 @@ QString FileDialog::getOpenFileName(QWidget* parent, const QString& title, const
 QString FileDialog::getSaveFileName(QWidget* parent, const QString& title, const QString& filter,
                                     const QString& defaultSuffix)
 {
-    if (const auto answer = intercept(title, filter))
+    if (const auto answer = intercept({title, filter, defaultSuffix}))
         return *answer;
     QFileDialog dialog(parent, title, QString(), filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -56,9 +56,9 @@ QString FileDialog::getSaveFileName(QWidget* parent, const QString& title, const
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 
-QString FileDialog::Script::answer(const QString& title, const QString& filter)
+QString FileDialog::Script::answer(const Shown& dialog)
 {
-    shown_.append({title, filter});
+    shown_.append(dialog);
     return answers_.isEmpty() ? QString() : answers_.takeFirst();
 }
 

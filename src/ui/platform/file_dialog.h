@@ -20,6 +20,8 @@ public:
     struct Shown {
         QString title;
         QString filter;
+        // The extension a save dialog gives a name without one; empty for an open dialog.
+        QString defaultSuffix;
     };
 
     class Script {
@@ -33,7 +35,7 @@ public:
 
     private:
         friend class FileDialog;
-        QString answer(const QString& title, const QString& filter);
+        QString answer(const Shown& dialog);
         QStringList answers_;
         QList<Shown> shown_;
         Script* outer_;
@@ -54,7 +56,7 @@ public:
 private:
     // The scripted answer, or an empty one for the unscripted handler;
     // nullopt when the dialog has to be shown for real.
-    static std::optional<QString> intercept(const QString& title, const QString& filter);
+    static std::optional<QString> intercept(const Shown& dialog);
 
     static Script* script_;
     static UnscriptedHandler unscripted_;

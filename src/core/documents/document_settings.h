@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QDate>
+#include <QLocale>
+
+#include <string>
+
+// What the printed documents and the export pages take from the program
+// besides the trees: the preferences, the locale, today's date and the texts
+// of the current language. The program and listrel-tool fill it the same
+// way, so they write the same bytes.
+
+namespace listrel {
+
+class PProperties;
+
+// The texts of the current language the documents print.
+struct DocumentTexts {
+    std::string alphabeticalTitle; // the alphabetical list's title
+    std::string instructions;      // the heading of a recipe's instructions
+    std::string ingredients;       // the heading of a recipe's ingredients
+    std::string recipePageTitle;   // the title of the recipe page
+    std::string groceryHeading;    // before today's date on the grocery page
+    std::string groceryPageTitle;  // the title of the grocery page
+};
+
+struct DocumentSettings {
+    QLocale locale;
+    QDate today;
+    int decimals = 2;
+    bool showCoupons = true;
+    bool showPastEvents = true;
+    std::string dateFormat = "ddd dd.mm.yy";
+    std::string timeFormat = "hh:mm";
+    DocumentTexts texts;
+};
+
+// The settings of the program's preferences and current language.
+DocumentSettings documentSettings(const PProperties& props, const QLocale& locale, const QDate& today);
+
+// A quantity as the documents print it: the locale's separators, `decimals` places.
+std::string quantityText(double quantity, const DocumentSettings& settings);
+// The same padded on the left with blanks to decimals + 12 characters, so the column lines up.
+std::string paddedQuantity(double quantity, const DocumentSettings& settings);
+
+} // namespace listrel

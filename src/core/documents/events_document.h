@@ -1,0 +1,13 @@
+#pragma once
+
+#include "document_settings.h"
+#include "rich_document.h"
+#include "model/item.h"
+
+namespace listrel {
+
+// The printed events: a heading and a rule, then each event the calendar
+// lists, in its order, as date, time, meal and text, each followed by a tab.
+RichDocument eventsDocument(PItem* eventRoot, const DocumentSettings& settings);
+
+} // namespace listrel

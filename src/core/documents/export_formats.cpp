@@ -1,0 +1,78 @@
+#include "export_formats.h"
+
+#include "exchange/mealmaster_writer.h"
+#include "exchange/recipe_exchange.h"
+#include "html_pages.h"
+#include "pdf/grocery_list_pdf.h"
+#include "pdf/recipe_pdf.h"
+#include "plain_text_writer.h"
+#include "rtf_writer.h"
+#include "text/message_ids.h"
+
+#include <algorithm>
+
+namespace listrel {
+
+namespace {
+
+std::string writeHtml(DocumentSubject subject, const DocumentSource& source)
+{
+    return subject == DocumentSubject::Recipe ? recipePage(*source.recipe, source.settings)
+                                              : groceryPage(source.trees.GroceryTree.get(), source.settings);
+}
+
+std::string writePdf(DocumentSubject subject, const DocumentSource& source)
+{
+    const DocumentSettings& settings = source.settings;
+    const NumberFormat format(settings.locale, settings.decimals);
+    if (subject == DocumentSubject::Recipe)
+        return recipePdf(*source.recipe, {settings.texts.instructions, settings.texts.ingredients}, format);
+    return groceryListPdf(*source.trees.GroceryTree, settings.texts.groceryHeading, settings.today, format);
+}
+
+std::string writeRtf(DocumentSubject subject, const DocumentSource& source)
+{
+    return toRtf(pageDocument(subject, source));
+}
+
+std::string writeText(DocumentSubject subject, const DocumentSource& source)
+{
+    return toPlainText(pageDocument(subject, source));
+}
+
+std::string writeRecipeExchangeFile(DocumentSubject, const DocumentSource& source)
+{
+    return writeRecipeExchange(source.trees.RecipeTree.get());
+}
+
+std::string writeMealMasterFile(DocumentSubject, const DocumentSource& source)
+{
+    return writeMealMaster(source.trees.RecipeTree.get());
+}
+
+constexpr uint8_t EveryPage = WritesGrocery | WritesRecipe | WritesEvents;
+
+// In the order of the export submenu.
+constexpr ExportFormat Formats[] = {
+    {"html", "AsHTML1", "Hypertext Format", 0, WritesGrocery | WritesRecipe, writeHtml},
+    {"pdf", "Aspdf1", "Adobe Acrobat", 0, WritesGrocery | WritesRecipe, writePdf},
+    {"rtf", "AsRtf1", "Rich Text File", 0, EveryPage, writeRtf},
+    {"txt", "AsText1", {}, msg::ImportFileType, EveryPage, writeText},
+    {"rdat", "ExpRdat", "Culinor VidoviVOV File", 0, WritesRecipe, writeRecipeExchangeFile, true},
+    {"mmf", "MealMastermmf2", "MealMaster", 0, WritesRecipe, writeMealMasterFile, true},
+};
+
+} // namespace
+
+std::span<const ExportFormat> exportFormats()
+{
+    return Formats;
+}
+
+const ExportFormat* exportFormatNamed(std::string_view name)
+{
+    const auto* found = std::ranges::find(Formats, name, &ExportFormat::name);
+    return found == std::end(Formats) ? nullptr : found;
+}
+
+} // namespace listrel

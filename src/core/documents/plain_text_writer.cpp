@@ -1,0 +1,13 @@
+#include "plain_text_writer.h"
+
+namespace listrel {
+
+std::string toPlainText(const RichDocument& document)
+{
+    std::string out;
+    for (const Paragraph& paragraph : document.paragraphs)
+        out += paragraph.text() + "\r\n";
+    return out;
+}
+
+} // namespace listrel

@@ -1,0 +1,100 @@
+#include "export_commands.h"
+
+#include "active_page.h"
+#include "io/files.h"
+#include "model/product_array.h"
+#include "platform/file_dialog.h"
+#include "platform/message_box.h"
+#include "text/message_ids.h"
+#include "text/text_codec.h"
+
+#include <QMenu>
+
+namespace listrel::ui {
+
+namespace {
+
+QString latin1(std::string_view text)
+{
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The title of the save dialog for each page's document.
+int32_t dialogTitle(DocumentSubject subject)
+{
+    switch (subject) {
+    case DocumentSubject::Recipe:
+        return msg::ExportRecipeTitle;
+    case DocumentSubject::Events:
+        return msg::ExportEventsTitle;
+    case DocumentSubject::Grocery:
+        break;
+    }
+    return msg::ExportListTitle;
+}
+
+} // namespace
+
+ExportCommands::ExportCommands(PProperties& props, const ActivePage& page, QWidget* window)
+    : QObject(window)
+    , props_(props)
+    , page_(page)
+    , window_(window)
+    , menu_(new QMenu(QStringLiteral("&Export Grocery List"), window))
+{
+    menu_->setObjectName(QStringLiteral("mnuExportGrocery"));
+    for (const ExportFormat& format : exportFormats()) {
+        QAction* item = menu_->addAction(latin1(format.name));
+        item->setObjectName(latin1(format.menuItem));
+        connect(item, &QAction::triggered, this, [this, &format] { exportAs(format); });
+    }
+    connect(menu_, &QMenu::aboutToShow, this, &ExportCommands::showFormatsOfPage);
+}
+
+QString ExportCommands::msg(int32_t id) const
+{
+    return fromCp1252(props_.getMsg(id));
+}
+
+void ExportCommands::showFormatsOfPage()
+{
+    const DocumentSubject subject = page_.subject();
+    const auto formats = exportFormats();
+    for (size_t i = 0; i < formats.size(); ++i)
+        menu_->actions().at(static_cast<qsizetype>(i))->setVisible(formats[i].writes(subject));
+}
+
+void ExportCommands::exportAs(const ExportFormat& format)
+{
+    const DocumentSubject subject = page_.subject();
+    if (!format.writes(subject))
+        return;
+    if (format.writesTickedRecipes) {
+        PItem* recipeRoot = props_.Trees.RecipeTree.get();
+        const bool chosen = chooseRecipes_ && chooseRecipes_();
+        if (chosen)
+            saveAs(format, subject);
+        clearMarks(recipeRoot->FirstChild);
+        return;
+    }
+    if (page_.hasDocument(window_, msg::ExportNoRecipe))
+        saveAs(format, subject);
+}
+
+void ExportCommands::saveAs(const ExportFormat& format, DocumentSubject subject)
+{
+    const QString extension = latin1(format.name);
+    const QString description = format.filterMessage ? msg(format.filterMessage) : latin1(format.filterText);
+    const QString path = FileDialog::getSaveFileName(window_, msg(dialogTitle(subject)),
+                                                     description + QStringLiteral(" (*.") + extension + u')', extension);
+    if (path.isEmpty())
+        return;
+    try {
+        writeFileAtomically(path, format.write(subject, page_.source()));
+    } catch (const FileWriteError&) {
+        MessageBox::show(window_, MessageBox::Icon::Error, fromCp1252(props_.ProductName),
+                         msg(msg::FileCannotWrite) + path);
+    }
+}
+
+} // namespace listrel::ui

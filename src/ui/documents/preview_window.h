@@ -1,0 +1,39 @@
+#pragma once
+
+#include "app/properties.h"
+#include "documents/rich_document.h"
+
+#include <QDialog>
+
+#include <memory>
+
+class QPrinter;
+
+namespace Ui {
+class TfrmPreview;
+}
+
+namespace listrel::ui {
+
+// The print preview: a document in a read-only rich-text box (`REdit`),
+// printed from there as one job on the printer the main window set up.
+class TfrmPreview : public QDialog {
+    Q_OBJECT
+
+public:
+    TfrmPreview(PProperties& props, QPrinter& printer, QWidget* parent = nullptr);
+    ~TfrmPreview() override;
+
+    // Shows `document` from its start until the user closes the window.
+    void execute(const RichDocument& document);
+
+private:
+    // Prints the box's content after the print dialog; cancelling prints nothing.
+    void Button2Click();
+
+    std::unique_ptr<Ui::TfrmPreview> ui;
+    PProperties& props_;
+    QPrinter& printer_;
+};
+
+} // namespace listrel::ui

@@ -1,0 +1,66 @@
+#include "text_document.h"
+
+#include "text/text_codec.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace listrel::ui {
+
+namespace {
+
+// The text layout measures tab stops in pixels of the screen, which printing scales to the page.
+double pixelsPerPoint()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return (screen ? screen->logicalDotsPerInchX() : 96.0) / 72.0;
+}
+
+QTextBlockFormat blockFormat(const Paragraph& paragraph, double scale)
+{
+    QTextBlockFormat format;
+    QList<QTextOption::Tab> tabs;
+    for (int stop : paragraph.tabStops)
+        tabs.append(QTextOption::Tab(stop * scale, QTextOption::LeftTab));
+    format.setTabPositions(tabs);
+    return format;
+}
+
+QTextCharFormat charFormat(const TextStyle& style)
+{
+    QTextCharFormat format;
+    const std::string_view face = faceName(style.face);
+    format.setFontFamilies({QString::fromLatin1(face.data(), static_cast<qsizetype>(face.size()))});
+    format.setFontPointSize(style.points);
+    format.setFontWeight(style.bold ? QFont::Bold : QFont::Normal);
+    const Rgb rgb = rgbOf(style.colour);
+    format.setForeground(QColor(rgb.red, rgb.green, rgb.blue));
+    return format;
+}
+
+} // namespace
+
+void fillTextDocument(QTextDocument& target, const RichDocument& document)
+{
+    target.clear();
+    const double scale = pixelsPerPoint();
+    QTextCursor cursor(&target);
+    cursor.beginEditBlock();
+    bool first = true;
+    for (const Paragraph& paragraph : document.paragraphs) {
+        const QTextCharFormat blockChars = charFormat(paragraph.spans.empty() ? TextStyle{} : paragraph.spans[0].style);
+        if (std::exchange(first, false)) {
+            cursor.setBlockFormat(blockFormat(paragraph, scale));
+            cursor.setBlockCharFormat(blockChars);
+        } else {
+            cursor.insertBlock(blockFormat(paragraph, scale), blockChars);
+        }
+        for (const Span& span : paragraph.spans)
+            cursor.insertText(fromCp1252(span.text), charFormat(span.style));
+    }
+    cursor.endEditBlock();
+}
+
+} // namespace listrel::ui

@@ -1,0 +1,144 @@
+#include "core/document_fixture.h"
+#include "sample_files.h"
+#include "tool_run.h"
+
+#include "exchange/mealmaster_reader.h"
+#include "exchange/recipe_exchange.h"
+#include "grocery/list_document.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace listrel::tool::test {
+namespace {
+
+using listrel::test::html5Report;
+using listrel::test::readWith;
+
+// A list file and a database of the sample kitchen, and a folder for what the tool writes.
+class ExportTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        Database db = sampleKitchen();
+        writeBytes(list, writeListDocument(db.GroceryTree.get()));
+        writeBytes(database, writeDatabase(db));
+    }
+
+    ToolRun exportTo(const QString& out, std::initializer_list<std::string> args)
+    {
+        std::vector<std::string> arguments{"export"};
+        arguments.insert(arguments.end(), args);
+        arguments.push_back(pathOf(out));
+        std::ostringstream output, errors;
+        const int exitCode = runTool(arguments, output, errors);
+        return {exitCode, output.str(), errors.str()};
+    }
+
+    QTemporaryDir dir;
+    const QString list = dir.filePath("kitchen.glx");
+    const QString database = dir.filePath("kitchen.dat");
+    const QString out = dir.filePath("out");
+};
+
+TEST_F(ExportTest, GroceryListInEveryFormat)
+{
+    const ToolRun html = exportTo(out, {"html", pathOf(list), "--date", "2026-05-14"});
+    ASSERT_EQ(html.exitCode, Success) << html.err;
+    const std::string page = readBytes(out);
+    EXPECT_NE(page.find("Grocery List of 5/14/26</font></b>"), std::string::npos) << page;
+    EXPECT_NE(page.find("\x95   Cr\xE8me fra\xEE" "che \x80</font>"), std::string::npos) << page;
+    EXPECT_NE(page.find(">1.00</font>"), std::string::npos) << "a list brings no fractions, as when the program opens it";
+    EXPECT_EQ(html5Report(page), "clean\n");
+
+    ASSERT_EQ(exportTo(out, {"rtf", pathOf(list)}).exitCode, Success);
+    const std::string text = readWith(QStringLiteral("unrtf"), {QStringLiteral("--text")}, readBytes(out));
+    EXPECT_NE(text.find("Market"), std::string::npos) << text;
+    // unrtf shows a run of blanks as one.
+    EXPECT_NE(text.find("\nX 1.00 ml\n"), std::string::npos) << text;
+
+    ASSERT_EQ(exportTo(out, {"txt", pathOf(list)}).exitCode, Success);
+    EXPECT_NE(readBytes(out).find("\tMarket\r\n\t\xAF\xAF"), std::string::npos);
+}
+
+TEST_F(ExportTest, RecipeAndEventsOfADatabase)
+{
+    ASSERT_EQ(exportTo(out, {"html", pathOf(database), "--recipe", "Pancakes"}).exitCode, Success);
+    const std::string page = readBytes(out);
+    EXPECT_NE(page.find("Whisk &quot;well&quot;,<br>\tthen fry \\ flip <br><br></font>"), std::string::npos) << page;
+    EXPECT_NE(page.find(">10.00</font>"), std::string::npos) << "four servings of 2.5";
+    EXPECT_EQ(html5Report(page), "clean\n");
+
+    ASSERT_EQ(exportTo(out, {"txt", pathOf(database), "--events", "--date", "2024-01-01"}).exitCode, Success);
+    EXPECT_EQ(readBytes(out), "Events:\r\n" + std::string(92, '\xAF') + "\r\nTue 02.01.24\t12:00\tBreakfast\tPancakes\t\r\n\r\n");
+}
+
+TEST_F(ExportTest, PdfAndRecipeFiles)
+{
+    ASSERT_EQ(exportTo(out, {"pdf", pathOf(list), "--date", "2026-05-14"}).exitCode, Success);
+    EXPECT_EQ(readBytes(out).substr(0, 8), "%PDF-1.2");
+    ASSERT_EQ(exportTo(out, {"pdf", pathOf(database), "--recipe", "Pancakes"}).exitCode, Success);
+    EXPECT_EQ(readBytes(out).substr(0, 8), "%PDF-1.2");
+
+    // Every recipe of the database, or the one named, with its category.
+    ASSERT_EQ(exportTo(out, {"mmf", pathOf(database)}).exitCode, Success);
+    const auto read = readMealMaster(readBytes(out), "none");
+    ASSERT_NE(read->FirstChild, nullptr);
+    EXPECT_EQ(as<PRecipe>(read->FirstChild->FirstChild)->Caption, "Pancakes");
+    ASSERT_EQ(exportTo(out, {"rdat", pathOf(database), "--recipe", "Pancakes"}).exitCode, Success);
+    const auto exchanged = readRecipeExchange(readBytes(out));
+    EXPECT_EQ(as<PRecipeCat>(exchanged->FirstChild)->Caption, "Breakfast");
+    EXPECT_EQ(as<PRecipe>(exchanged->FirstChild->FirstChild)->Caption, "Pancakes");
+
+    const ToolRun missing = exportTo(out, {"mmf", pathOf(database), "--recipe", "Waffles"});
+    EXPECT_EQ(missing.exitCode, Failure);
+    EXPECT_NE(missing.err.find("no recipe is named \"Waffles\""), std::string::npos) << missing.err;
+    EXPECT_EQ(exportTo(out, {"rdat", pathOf(list)}).exitCode, WrongUsage) << "recipes come from a database";
+}
+
+TEST_F(ExportTest, TheSameDateGivesTheSameBytes)
+{
+    const QString again = dir.filePath("again");
+    for (const char* format : {"html", "rtf", "txt"}) {
+        ASSERT_EQ(exportTo(out, {format, pathOf(list), "--date", "2026-05-14"}).exitCode, Success);
+        ASSERT_EQ(exportTo(again, {format, pathOf(list), "--date", "2026-05-14"}).exitCode, Success);
+        EXPECT_EQ(readBytes(out), readBytes(again)) << format;
+    }
+}
+
+TEST_F(ExportTest, RefusalsLeaveTheOutputAlone)
+{
+    Database empty = Database::empty();
+    const QString emptyList = dir.filePath("empty.glx");
+    writeBytes(emptyList, writeListDocument(empty.GroceryTree.get()));
+    struct Case {
+        std::vector<std::string> args;
+        int exitCode;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {{"pdf2", pathOf(list)}, WrongUsage, "unknown format \"pdf2\""},
+        {{"html", pathOf(database), "--events"}, WrongUsage, "html writes no events"},
+        {{"txt", pathOf(database), "--events", "--recipe", "Pancakes"}, WrongUsage, "not both"},
+        {{"txt", pathOf(list), "--date", "14.05.2026"}, WrongUsage, "--date needs a date"},
+        {{"txt", pathOf(database)}, WrongUsage, "the grocery list comes from a list (.glx)"},
+        {{"txt", pathOf(list), "--recipe", "Pancakes"}, WrongUsage, "come from a database (.dat)"},
+        {{"rtf", pathOf(database), "--recipe", "Waffles"}, Failure, "no recipe is named \"Waffles\""},
+        {{"rtf", pathOf(emptyList)}, Failure, "nothing is on the grocery list"},
+    };
+    for (const Case& c : cases) {
+        writeBytes(out, "previous");
+        std::vector<std::string> arguments{"export"};
+        arguments.insert(arguments.end(), c.args.begin(), c.args.end());
+        arguments.push_back(pathOf(out));
+        std::ostringstream output, errors;
+        EXPECT_EQ(runTool(arguments, output, errors), c.exitCode) << errors.str();
+        EXPECT_NE(errors.str().find(c.reason), std::string::npos) << errors.str();
+        EXPECT_EQ(readBytes(out), "previous");
+    }
+}
+
+} // namespace
+} // namespace listrel::tool::test
