@@ -109,12 +109,25 @@
     X(FatWeightStart, 42015)      /* the body fat's weight follows, then the weight unit */        \
     X(FatWeightEnd, 42016)
 
+// Recipes onto the grocery list, and the calendar.
+#define LISTREL_MESSAGES_CALENDAR(X)                                                               \
+    X(DeleteEvent, 1030)          /* delete this event? */                                         \
+    X(DeleteOldEvents, 1031)      /* delete every event before today? */                           \
+    X(DeleteOldEventsHint, 1032)  /* ... they cannot be brought back */                            \
+    X(EventTimeInvalid, 24140)    /* an event's time beyond 23:59 */                               \
+    X(MealPlanAdded, 24141)       /* the days' recipes: what went onto the list */                 \
+    X(MealPlanNothingAdded, 24142) /* ... nothing went onto the list */                            \
+    X(MealPlanSkipped, 24143)     /* ... what was not added */                                     \
+    X(MealPlanWithoutRecipe, 24144) /* ... the events that name no recipe */                       \
+    X(MealPlanNoEvents, 24145)    /* ... there are no events on those days */
+
 #define LISTREL_MESSAGES(X)                                                                        \
     LISTREL_MESSAGES_APP(X)                                                                        \
     LISTREL_MESSAGES_GROCERY(X)                                                                    \
     LISTREL_MESSAGES_PRODUCT_DIALOG(X)                                                             \
     LISTREL_MESSAGES_RECIPES(X)                                                                    \
-    LISTREL_MESSAGES_FIND_HEALTH(X)
+    LISTREL_MESSAGES_FIND_HEALTH(X)                                                                \
+    LISTREL_MESSAGES_CALENDAR(X)
 
 namespace listrel::msg {
 
