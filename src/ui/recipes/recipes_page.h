@@ -18,6 +18,7 @@ class RecipesPage;
 namespace listrel::ui {
 
 class RecipeEditor;
+class RecipeToListDialogs;
 class RecipeTreePanel;
 class TfrmAddR;
 class TfrmFind;
@@ -30,7 +31,7 @@ class RecipesPage : public QWidget {
     Q_OBJECT
 
 public:
-    explicit RecipesPage(PProperties& props, QWidget* parent = nullptr);
+    RecipesPage(PProperties& props, RecipeToListDialogs& toList, QWidget* parent = nullptr);
     ~RecipesPage() override;
 
     // The commands of the recipe Categories and Recipes menus and of the tool bar, in order.
@@ -73,9 +74,11 @@ private:
     void RenameCategory1Click();
     void findRecipe();
     void findNext();
+    void AddRecipe1Click();
 
     std::unique_ptr<Ui::RecipesPage> ui;
     PProperties& props_;
+    RecipeToListDialogs& toList_;
     RecipeSelection selection_;
     std::unique_ptr<RecipeTreePanel> tree_;
     RecipeEditor* editor_;
