@@ -46,7 +46,7 @@ ConflictAnswer TfrmConflict::execute(const ConflictProposal& proposal)
     answer_ = {ConflictAnswer::Choice::Stop, 0, {}, false};
     FormShow(proposal);
     exec();
-    answer_.doNotShowAgain = ui->chkNotShow->isVisible() && ui->chkNotShow->isChecked();
+    answer_.doNotShowAgain = !ui->chkNotShow->isHidden() && ui->chkNotShow->isChecked();
     return answer_;
 }
 

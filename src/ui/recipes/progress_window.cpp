@@ -20,6 +20,8 @@ TfrmProgress::TfrmProgress(QWidget* parent)
 {
     setObjectName(QStringLiteral("TfrmProgress"));
     setWindowTitle(QStringLiteral("Progress..."));
+    // A sign only: the user goes on working in the window that was active.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     bar_->setObjectName(QStringLiteral("ProgressBar1"));
     bar_->setTextVisible(false);
     bar_->setMinimumWidth(240);
