@@ -30,7 +30,8 @@ CalendarPage::CalendarPage(PProperties& props, RecipeToListDialogs& toList, QWid
     , daysDialog_(new TfrmDays(this))
 {
     ui->setupUi(this);
-    ui->lstEvents->setColumnWidth(0, 80);
+    // The date column holds a date with its day's name whole, as "Wed 30.12.26".
+    ui->lstEvents->setColumnWidth(0, std::max(80, fontMetrics().horizontalAdvance(QStringLiteral("Www 00.00.00")) + 16));
     ui->btnNewEvent->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
     ui->btnPropEv->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     ui->btnDelEv->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
