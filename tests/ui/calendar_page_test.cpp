@@ -163,6 +163,16 @@ TEST_F(CalendarPageTest, ANewEventNeedsANameAndATimeOfTheDay)
     EXPECT_EQ(column(3), (QStringList{"Leftovers", "Soup", "Breakfast", "Dinner", "Picnic"}));
     EXPECT_EQ(events->currentItem()->text(1), "07:00");
     EXPECT_EQ(events->currentItem()->text(2), "Lunch");
+
+    // Events are saved with the database.
+    program.main->FormDestroy();
+    const Database saved = loadDatabaseFile(program.path("database.dat"));
+    const PEvent* soup = as<PEvent>(saved.EventTree->FirstChild->Next->Next->Next->Next);
+    ASSERT_NE(soup, nullptr);
+    EXPECT_EQ(soup->Caption, "Soup");
+    EXPECT_EQ(soup->Meal, "Lunch");
+    EXPECT_EQ(eventDate(*soup), Today);
+    EXPECT_EQ(eventTime(*soup), QTime(7, 0));
 }
 
 TEST_F(CalendarPageTest, EditingKeepsAnEventWithoutTimeAndNeverAddsIngredients)
