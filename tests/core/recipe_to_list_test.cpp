@@ -1,5 +1,6 @@
 #include "recipes/recipe_to_list.h"
 
+#include "recipes/ingredient_entry.h"
 #include "scripted_prompts.h"
 #include "text/message_ids.h"
 #include "tree_builders.h"

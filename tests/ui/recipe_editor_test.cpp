@@ -58,13 +58,16 @@ TEST_F(RecipeEditorTest, ShowsTheSelectedRecipe)
     EXPECT_EQ(inPage<QPlainTextEdit>("txtMemo")->toPlainText(), "Mix.\nBake.");
     auto* ingredients = inPage<QTreeWidget>("lstIngredients");
     ASSERT_EQ(ingredients->topLevelItemCount(), 2);
-    // Amounts are kept per serving and shown for the recipe's 4 servings.
-    EXPECT_EQ(ingredientRow(0), (QStringList{"Flour", "2.00", "kg", ""}));
-    EXPECT_EQ(ingredientRow(1), (QStringList{"Butter", "5.00", "g", "melted"}));
-    EXPECT_EQ(ingredients->topLevelItem(0)->checkState(0), Qt::Checked);
-    EXPECT_EQ(ingredients->topLevelItem(1)->checkState(0), Qt::Unchecked);
-    EXPECT_FALSE(ingredients->topLevelItem(0)->flags() & Qt::ItemIsUserCheckable) << "edited by the ingredient entry";
+    // Sorted by name; amounts are kept per serving and shown for the recipe's 4 servings.
+    EXPECT_EQ(ingredientRow(0), (QStringList{"Butter", "5.00", "g", "melted"}));
+    EXPECT_EQ(ingredientRow(1), (QStringList{"Flour", "2.00", "kg", ""}));
+    EXPECT_EQ(ingredients->topLevelItem(0)->checkState(0), Qt::Unchecked);
+    EXPECT_EQ(ingredients->topLevelItem(1)->checkState(0), Qt::Checked);
     EXPECT_EQ(ingredients->currentItem(), ingredients->topLevelItem(0));
+
+    // The check box ticks the ingredient.
+    ingredients->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    EXPECT_TRUE(as<PIngredient>(bread()->FirstChild->Next)->Checked);
     const QStringList statistics = {box("txtenergy")->text(), box("txtcarbo")->text(), box("txtproteines")->text(),
                                     box("txtfat")->text(),    servingsBox()->text(),   box("txtt1")->text(),
                                     box("txtt2")->text()};
@@ -149,7 +152,7 @@ TEST_F(RecipeEditorTest, ServingsChangeWhenConfirmedNotWhileTyped)
         EXPECT_EQ(yes.shown().size(), 1);
     }
     EXPECT_EQ(bread()->Servings, 12);
-    EXPECT_EQ(ingredientRow(0), (QStringList{"Flour", "6.00", "kg", ""})) << "shown for 12 servings";
+    EXPECT_EQ(ingredientRow(1), (QStringList{"Flour", "6.00", "kg", ""})) << "shown for 12 servings";
 
     retype(servings, "0");
     QTest::keyClick(servings, Qt::Key_Return);

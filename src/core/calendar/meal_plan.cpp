@@ -4,6 +4,7 @@
 #include "calendar/events.h"
 #include "model/item_tree.h"
 #include "model/text.h"
+#include "recipes/ingredient_entry.h"
 #include "recipes/unit_conversion.h"
 #include "text/message_ids.h"
 #include "text/text_codec.h"

@@ -1,6 +1,7 @@
 #include "recipe_to_list.h"
 
 #include "grocery/product_entry.h"
+#include "recipes/ingredient_entry.h"
 #include "recipes/recipe_fields.h"
 #include "recipes/unit_conversion.h"
 #include "text/message_ids.h"
@@ -40,11 +41,6 @@ QString amountWithUnit(double value, const Text& unit, const QLocale& locale)
 }
 
 } // namespace
-
-uint16_t servingsOf(const PRecipe& recipe)
-{
-    return recipe.Servings == 0 ? 1 : recipe.Servings;
-}
 
 std::vector<ProductNeed> recipeNeeds(const PRecipe& recipe, uint16_t servings)
 {

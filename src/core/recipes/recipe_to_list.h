@@ -71,9 +71,6 @@ public:
     virtual void progress() = 0;
 };
 
-// The servings a recipe counts with: its own, or 1 for a recipe of none.
-uint16_t servingsOf(const PRecipe& recipe);
-
 // The needs of a recipe's ticked ingredients for `servings`, in tree order,
 // one per ingredient.
 std::vector<ProductNeed> recipeNeeds(const PRecipe& recipe, uint16_t servings);
@@ -101,7 +98,8 @@ ListingReport placeNeeds(const std::vector<ProductNeed>& needs, Settings& settin
 
 enum class RecipeToListEnd { Done, Stopped, Cancelled };
 
-// The command for one recipe: asks the servings, then places the needs of
+// The command for one recipe: asks the servings (offering the recipe's,
+// where 0 counts as 1), then places the needs of
 // its ticked ingredients; progress() follows when the recipe went on the
 // list whole and asking is off at the end.
 RecipeToListEnd addRecipeToList(const PRecipe& recipe, Settings& settings, RecipeToListPrompts& prompts);

@@ -13,6 +13,8 @@ enum class KeyRule {
     Digits,
     // Digits and one decimal separator, "." or ",": amounts and prices.
     DecimalNumber,
+    // An ingredient's amount: a decimal number or a fraction such as "1 1/2".
+    Amount,
 };
 
 // Whether a box following `rule` takes `typed`, where `kept` is the text

@@ -109,6 +109,17 @@
     X(FatWeightStart, 42015)      /* the body fat's weight follows, then the weight unit */        \
     X(FatWeightEnd, 42016)
 
+// Ingredient entry.
+#define LISTREL_MESSAGES_INGREDIENTS(X)                                                            \
+    X(IngredientAmountMissing, 1034) /* the ingredient has no amount */                            \
+    X(IngredientUnitMissing, 1035) /* the ingredient has no unit */                                \
+    X(IngredientAmountInvalid, 1036) /* the ingredient's amount is not a number */                 \
+    X(IngredientPlaceMissing, 1037) /* a new product needs a store or category */                  \
+    X(ProductNotFound, 1069)      /* Find product found nothing */                                 \
+    X(AmountForServings, 24003)   /* "Enter the amount for"; the servings follow */                \
+    X(AmountServing, 24004)       /* ... one serving */                                            \
+    X(AmountServings, 24005)      /* ... more servings */
+
 // Recipes onto the grocery list, and the calendar.
 #define LISTREL_MESSAGES_CALENDAR(X)                                                               \
     X(DeleteEvent, 1030)          /* delete this event? */                                         \
@@ -127,6 +138,7 @@
     LISTREL_MESSAGES_PRODUCT_DIALOG(X)                                                             \
     LISTREL_MESSAGES_RECIPES(X)                                                                    \
     LISTREL_MESSAGES_FIND_HEALTH(X)                                                                \
+    LISTREL_MESSAGES_INGREDIENTS(X)                                                                \
     LISTREL_MESSAGES_CALENDAR(X)
 
 namespace listrel::msg {

@@ -147,6 +147,8 @@ void TfrmMain::addPages()
     ui->tlbGrocery->insertActions(ui->btnHelp, grocery_->toolBarCommands());
     ui->mnuRecipeCat->addActions(recipes_->categoryCommands());
     ui->mnuRecipes->addActions(recipes_->recipeCommands());
+    ui->mnuIngredients->addActions(recipes_->ingredientCommands());
+    connect(recipes_, &RecipesPage::entryChanged, this, &TfrmMain::showRecipeMenus);
     ui->tlbRecipes->insertActions(ui->btnRecHelp, recipes_->toolBarCommands());
     ui->mnuEvents->addActions(calendar_->eventCommands());
     ui->tlbCalendar->insertActions(ui->btnHelpEv, calendar_->toolBarCommands());
@@ -431,6 +433,14 @@ void TfrmMain::showPage(int index)
     TabChange();
 }
 
+// The recipe menus belong to the recipes page, and hide while ingredients are entered.
+void TfrmMain::showRecipeMenus()
+{
+    const bool shown = ui->Tab->currentIndex() == 1 && !recipes_->entering();
+    ui->mnuRecipeCat->menuAction()->setVisible(shown);
+    ui->mnuRecipes->menuAction()->setVisible(shown);
+}
+
 void TfrmMain::TabChange()
 {
     const int page = ui->Tab->currentIndex();
@@ -446,13 +456,13 @@ void TfrmMain::TabChange()
         fileCommand->setVisible(page == 0);
     ui->mnuGroceryCat->menuAction()->setVisible(page == 0);
     ui->mnuProducts->menuAction()->setVisible(page == 0);
-    ui->mnuRecipeCat->menuAction()->setVisible(page == 1);
-    ui->mnuRecipes->menuAction()->setVisible(page == 1);
+    ui->mnuIngredients->menuAction()->setVisible(page == 1);
     ui->mnuEvents->menuAction()->setVisible(page == 2);
     if (page == 1)
         recipes_->enter();
     else
         recipes_->leave();
+    showRecipeMenus();
     if (page == 0) {
         // Recipes and events may have put products onto the list meanwhile.
         grocery_->rebuildProductViews();

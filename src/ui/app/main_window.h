@@ -50,6 +50,7 @@ public:
 
     // Rearranges the tool bars for the page `Tab` shows.
     void TabChange();
+    void showRecipeMenus();
     // Sets every caption of the windows from the current language.
     void applyLanguage();
 

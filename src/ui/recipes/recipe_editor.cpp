@@ -7,6 +7,7 @@
 #include "picture_tab.h"
 #include "platform/icons.h"
 #include "platform/node_item.h"
+#include "recipes/ingredient_entry.h"
 #include "statistics_tab.h"
 #include "text/text_codec.h"
 
@@ -74,6 +75,7 @@ void RecipeEditor::fill()
 void RecipeEditor::fillIngredients(const PRecipe& recipe)
 {
     QTreeWidget* view = form_.lstIngredients;
+    const QSignalBlocker quiet(view);
     view->clear();
     const QLocale locale;
     const QIcon icon = programIcon("product");
@@ -83,19 +85,17 @@ void RecipeEditor::fillIngredients(const PRecipe& recipe)
         if (!ingredient)
             continue;
         const Text& name = ingredient->Product ? ingredient->Product->Caption : ingredient->ProductNameText;
-        // Amounts are kept per serving.
-        const double amount = static_cast<double>(ingredient->amount()) * recipe.Servings;
-        auto* row = new NodeItem(ingredient, {fromCp1252(name), locale.toString(amount, 'f', 2),
+        auto* row = new NodeItem(ingredient, {fromCp1252(name), shownAmount(*ingredient, recipe, locale),
                                               fromCp1252(ingredient->UnitName), fromCp1252(ingredient->Manner)});
         row->setIcon(0, icon);
         row->setCheckState(0, ingredient->Checked ? Qt::Checked : Qt::Unchecked);
-        row->setFlags(row->flags() & ~Qt::ItemIsUserCheckable);
         row->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
         rows.append(row);
     }
     view->addTopLevelItems(rows);
+    view->sortItems(0, Qt::AscendingOrder);
     if (!rows.isEmpty())
-        view->setCurrentItem(rows.front());
+        view->setCurrentItem(view->topLevelItem(0));
 }
 
 void RecipeEditor::txtMemoChange()

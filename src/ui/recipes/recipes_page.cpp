@@ -3,6 +3,7 @@
 #include "ui_recipes_page.h"
 
 #include "grocery/find_dialog.h"
+#include "ingredient_panel.h"
 #include "new_recipe_dialog.h"
 #include "platform/icons.h"
 #include "platform/message_box.h"
@@ -31,6 +32,8 @@ RecipesPage::RecipesPage(PProperties& props, RecipeToListDialogs& toList, QWidge
     ui->setupUi(this);
     tree_ = std::make_unique<RecipeTreePanel>(ui->lstRecipes, ui->PopupRecipe, ui->PopUpOrdner, props_);
     editor_ = new RecipeEditor(*ui, props_, selection_);
+    ingredients_ = new IngredientPanel(*ui, props_, selection_, *editor_);
+    ui->PopupRecipe->insertAction(ui->PopupRecipe->actions().value(3), ingredients_->recipePopupCommand());
     newRecipeDialog_ = new TfrmAddR(props_, this);
     findDialog_ = new TfrmFind(props_, this);
     // The tree keeps its width when the window grows; the editor takes the rest.
@@ -41,6 +44,7 @@ RecipesPage::RecipesPage(PProperties& props, RecipeToListDialogs& toList, QWidge
     ui->btnNewRec->setIcon(programIcon("recipe"));
     ui->btnDelRec->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
     ui->btnFindRec->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    ingredients_->toolBarCommand()->setIcon(programIcon("product"));
     ui->FindNext1->setEnabled(false);
 
     connectCommands();
@@ -49,6 +53,10 @@ RecipesPage::RecipesPage(PProperties& props, RecipeToListDialogs& toList, QWidge
     connect(tree_.get(), &RecipeTreePanel::aboutToRemove, this, &RecipesPage::forget);
     connect(tree_.get(), &RecipeTreePanel::commandsChanged, this, &RecipesPage::refreshCommands);
     connect(ui->Tab1, &QTabWidget::currentChanged, this, &RecipesPage::refreshCommands);
+    connect(ingredients_, &IngredientPanel::entryChanged, this, [this](bool entering) {
+        refreshCommands();
+        Q_EMIT entryChanged(entering);
+    });
     refreshCommands();
 }
 
@@ -57,6 +65,7 @@ RecipesPage::RecipesPage(PProperties& props, RecipeToListDialogs& toList, QWidge
 RecipesPage::~RecipesPage()
 {
     tree_.reset();
+    delete ingredients_;
     delete editor_;
 }
 
@@ -83,6 +92,8 @@ void RecipesPage::connectCommands()
     connect(ui->btnDelRec, &QAction::triggered, this, [this] {
         if (ui->lstRecipes->hasFocus())
             tree_->deleteSelected();
+        else
+            ingredients_->removeIfFocused();
     });
     for (QAction* action : {ui->MoveUp3, ui->MoveUp4, ui->MoveUpShiftUp1})
         connect(action, &QAction::triggered, panel, &RecipeTreePanel::moveUp);
@@ -106,7 +117,18 @@ void RecipesPage::gatherCommands()
     recipeCommands_ = {ui->NewRecipe1, ui->RenameRecipe1, ui->DeleteRecipe1, newSeparator(this),
                        ui->FindRecipe1, ui->FindNext1, newSeparator(this), ui->EditInstructions1->menuAction(),
                        newSeparator(this), ui->AddRecipe1};
-    toolBarCommands_ = {ui->btnNewRecCat, ui->btnNewRec, ui->btnDelRec, ui->btnFindRec, newSeparator(this)};
+    toolBarCommands_ = {ui->btnNewRecCat, ui->btnNewRec, ui->btnDelRec, ingredients_->toolBarCommand(),
+                        ui->btnFindRec, newSeparator(this)};
+}
+
+const QList<QAction*>& RecipesPage::ingredientCommands() const
+{
+    return ingredients_->commands();
+}
+
+bool RecipesPage::entering() const
+{
+    return ingredients_->entering();
 }
 
 QTreeWidget* RecipesPage::recipeView() const
@@ -128,6 +150,8 @@ void RecipesPage::setTreeWidth(int width)
 
 int RecipesPage::treeWidth() const
 {
+    if (ingredients_->entering())
+        return ingredients_->savedTreeWidth();
     return laidOut_ ? ui->Splitter3->sizes().value(0) : treeWidth_;
 }
 
@@ -159,6 +183,7 @@ void RecipesPage::enter()
 
 void RecipesPage::leave()
 {
+    ingredients_->end();
     shown_ = false;
     // The hits of a search end with the page, and another page's Find keeps its keys to itself.
     findHits_.clear();
@@ -190,6 +215,8 @@ void RecipesPage::lstRecipesChange(PItem* node)
     if (selection_.SelectionLock)
         return;
     PRecipe* recipe = as<PRecipe>(node);
+    if (recipe != selection_.CurrentRecipe)
+        ingredients_->cancelEdit();
     selection_.CurrentRecipe = recipe;
     selection_.CurrentRecipeCat = recipe ? as<PRecipeCat>(recipe->Parent) : as<PRecipeCat>(node);
     ui->Tab1->setVisible(recipe != nullptr);
@@ -202,6 +229,7 @@ void RecipesPage::forget(const PItem* removed)
     findHits_.dropWithin(removed);
     ui->FindNext1->setEnabled(findHits_.hasNext());
     if (isWithin(selection_.CurrentRecipe, removed)) {
+        ingredients_->cancelEdit();
         selection_.CurrentRecipe = nullptr;
         ui->Tab1->hide();
         editor_->fill();
@@ -247,8 +275,14 @@ void RecipesPage::findNext()
 
 void RecipesPage::refreshCommands()
 {
-    const bool category = selection_.CurrentRecipeCat != nullptr;
-    const bool recipe = selection_.CurrentRecipe != nullptr;
+    // While ingredients are entered the recipe tree is out of view, and so are its commands.
+    const bool entering = ingredients_->entering();
+    const bool category = selection_.CurrentRecipeCat != nullptr && !entering;
+    const bool recipe = selection_.CurrentRecipe != nullptr && !entering;
+    ingredients_->refreshCommands();
+    for (QAction* action : {ui->FindRecipe1, ui->btnFindRec})
+        action->setEnabled(shown_ && !entering);
+    ui->FindNext1->setEnabled(shown_ && !entering && findHits_.hasNext());
     for (QAction* action : {ui->NewRecipe1, ui->NewRecipe2, ui->NewRecipe3, ui->btnNewRec, ui->MoveUp3,
                             ui->MoveDown2, ui->MoveUp4, ui->MoveDown3, ui->MoveUpShiftUp1, ui->MoveDownShiftDown1,
                             ui->btnDelRec})

@@ -17,6 +17,7 @@ class RecipesPage;
 
 namespace listrel::ui {
 
+class IngredientPanel;
 class RecipeEditor;
 class RecipeToListDialogs;
 class RecipeTreePanel;
@@ -38,6 +39,10 @@ public:
     const QList<QAction*>& categoryCommands() const { return categoryCommands_; }
     const QList<QAction*>& recipeCommands() const { return recipeCommands_; }
     const QList<QAction*>& toolBarCommands() const { return toolBarCommands_; }
+    // The commands of the Ingredients menu.
+    const QList<QAction*>& ingredientCommands() const;
+    // Whether ingredients are being entered: the recipe tree gives way to the grocery tree.
+    bool entering() const;
 
     // Builds the tree from the recipe tree as the preferences say, keeping the selection where it can.
     void rebuild();
@@ -49,6 +54,12 @@ public:
     PRecipe* currentRecipe() const { return selection_.CurrentRecipe; }
     PRecipeCat* currentRecipeCat() const { return selection_.CurrentRecipeCat; }
     RecipeTreePanel& tree() { return *tree_; }
+
+Q_SIGNALS:
+    // Ingredient entry began or ended.
+    void entryChanged(bool entering);
+
+public:
 
     QTreeWidget* recipeView() const;
     QTreeWidget* ingredientView() const;
@@ -82,6 +93,7 @@ private:
     RecipeSelection selection_;
     std::unique_ptr<RecipeTreePanel> tree_;
     RecipeEditor* editor_;
+    IngredientPanel* ingredients_;
     TfrmAddR* newRecipeDialog_;
     TfrmFind* findDialog_;
     FindHits<PRecipe> findHits_;

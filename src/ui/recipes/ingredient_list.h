@@ -1,0 +1,56 @@
+#pragma once
+
+#include "recipe_selection.h"
+
+#include <QObject>
+
+class QMenu;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace listrel {
+class PIngredient;
+}
+
+namespace listrel::ui {
+
+// What the ingredient list of the recipe editor (`lstIngredients`) does
+// with the mouse and the keys: its check boxes tick the ingredients, a click
+// into the amount column adds one to the shown amount (the right button
+// takes one away), Delete removes the selected ingredient, a double click
+// edits it and a right click elsewhere opens `PopupIngredient`.
+class IngredientList : public QObject {
+    Q_OBJECT
+
+public:
+    IngredientList(QTreeWidget* view, QMenu* popup, const RecipeSelection& selection);
+
+    PIngredient* selected() const;
+    // Whether the last mouse release in the list fell outside the amount column:
+    // a click there changes the amount, so it edits nothing.
+    bool moveFlag() const { return moveFlag_; }
+
+    // Removes the selected ingredient from its recipe, without asking, and
+    // selects the row that takes its place, else the one before it.
+    void removeSelected();
+    // Selects the row of that caption and gives the list the focus.
+    void select(const QString& caption);
+
+Q_SIGNALS:
+    void editRequested();
+    // The focus, the selection or the rows changed: the commands that apply change.
+    void commandsChanged();
+
+private:
+    void released(QTreeWidgetItem* row, Qt::MouseButton button, int x, const QPoint& globalPos);
+    void ticked(QTreeWidgetItem* row, int column);
+    bool inAmountColumn(int x) const;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    QTreeWidget* view_;
+    QMenu* popup_;
+    const RecipeSelection& selection_;
+    bool moveFlag_ = true;
+};
+
+} // namespace listrel::ui
