@@ -125,12 +125,12 @@
     X(DeleteEvent, 1030)          /* delete this event? */                                         \
     X(DeleteOldEvents, 1031)      /* delete every event before today? */                           \
     X(DeleteOldEventsHint, 1032)  /* ... they cannot be brought back */                            \
-    X(EventTimeInvalid, 24140)    /* an event's time beyond 23:59 */                               \
-    X(MealPlanAdded, 24141)       /* the days' recipes: what went onto the list */                 \
-    X(MealPlanNothingAdded, 24142) /* ... nothing went onto the list */                            \
-    X(MealPlanSkipped, 24143)     /* ... what was not added */                                     \
-    X(MealPlanWithoutRecipe, 24144) /* ... the events that name no recipe */                       \
-    X(MealPlanNoEvents, 24145)    /* ... there are no events on those days */
+    X(EventTimeInvalid, 24180)    /* an event's time beyond 23:59 */                               \
+    X(MealPlanAdded, 24181)       /* the days' recipes: what went onto the list */                 \
+    X(MealPlanNothingAdded, 24182) /* ... nothing went onto the list */                            \
+    X(MealPlanSkipped, 24183)     /* ... what was not added */                                     \
+    X(MealPlanWithoutRecipe, 24184) /* ... the events that name no recipe */                       \
+    X(MealPlanNoEvents, 24185)    /* ... there are no events on those days */
 
 #define LISTREL_MESSAGES(X)                                                                        \
     LISTREL_MESSAGES_APP(X)                                                                        \

@@ -345,7 +345,7 @@ constexpr CaptionRow Rows[] = {
     {21002, "TfrmMain", "btnNewEvent"},
     {21003, "TfrmMain", "btnDelEv"},
     {21004, "TfrmMain", "btnPropEv"},
-    {24146, "TfrmProgress"},
+    {24186, "TfrmProgress"},
     {36001, "TfrmDays"},
     {36002, "TfrmDays", "Label1"},
     {36003, "TfrmDays", "Label2"},
