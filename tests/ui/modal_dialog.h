@@ -30,6 +30,18 @@ void answerNextDialog(Answer answer)
     });
 }
 
+// Answers the next modal T like answerNextDialog, but waits until a T is the
+// open modal dialog: for a dialog that opens after another one closes.
+template <class T, class Answer>
+void answerDialogWhenOpen(Answer answer, int triesLeft = 200)
+{
+    QTimer::singleShot(10, [answer, triesLeft] {
+        if (!qobject_cast<T*>(QApplication::activeModalWidget()) && triesLeft > 0)
+            return answerDialogWhenOpen<T>(answer, triesLeft - 1);
+        answerNextDialog<T>(answer);
+    });
+}
+
 // The named child of a dialog; fails the test when there is none.
 template <class T>
 T* part(QWidget& dialog, const char* name)

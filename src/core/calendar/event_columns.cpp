@@ -1,21 +1,23 @@
 #include "event_columns.h"
 
+#include "calendar/events.h"
 #include "text/date_format.h"
-#include "text/date_time.h"
 #include "text/text_codec.h"
 
 namespace listrel {
 
 QStringList eventColumns(const PEvent& event, const DateTimeFormat& format)
 {
-    // A date the file could not hold shows as no date.
-    const QDateTime when = toQDateTime(event.When);
+    // A date the file could not hold shows as no date; the time without one
+    // as an empty cell. Formatted as written, in no time zone.
+    const QDate date = eventDate(event);
+    const QDateTime when(date, eventTime(event), Qt::UTC);
     const auto shown = [&](const std::string& pattern) {
-        return when.isValid() ? formatDateTime(pattern, when, format.locale) : QString();
+        return date.isValid() ? formatDateTime(pattern, when, format.locale) : QString();
     };
     return {
         shown(format.dateFormat),
-        shown(format.timeFormat),
+        hasTimeOfDay(event) ? shown(format.timeFormat) : QString(),
         fromCp1252(event.Meal),
         fromCp1252(event.Caption),
     };

@@ -16,7 +16,8 @@ struct DateTimeFormat {
     std::string timeFormat;
 };
 
-// The four columns of an event row: date, time, meal, event text.
+// The four columns of an event row: date, time (empty for an event without
+// one), meal, event text.
 QStringList eventColumns(const PEvent& event, const DateTimeFormat& format);
 
 } // namespace listrel

@@ -1,7 +1,7 @@
 #include "events_document.h"
 
 #include "calendar/event_columns.h"
-#include "calendar/listed_events.h"
+#include "calendar/events.h"
 #include "document_parts.h"
 #include "text/text_codec.h"
 
@@ -19,7 +19,7 @@ RichDocument eventsDocument(PItem* eventRoot, const DocumentSettings& settings)
     document.addLine("Events:", {Face::Tahoma, 16, true, Colour::Black});
     document.addLine(ruleLine(EventsRuleLength), TextStyle{});
     const DateTimeFormat format{settings.locale, settings.dateFormat, settings.timeFormat};
-    for (const PEvent* event : listedEvents(eventRoot, settings.showPastEvents, settings.today)) {
+    for (const PEvent* event : eventsInOrder(eventRoot, settings.showPastEvents, settings.today)) {
         std::string row;
         for (const QString& column : eventColumns(*event, format))
             row += toCp1252(column) + '\t';

@@ -155,6 +155,18 @@
     X(GroceryPageHeading, 1088)   /* the exported grocery page's heading; today's date follows */  \
     X(GroceryPageTitle, 1089)     /* the title of an exported grocery page */
 
+// Recipes onto the grocery list, and the calendar.
+#define LISTREL_MESSAGES_CALENDAR(X)                                                               \
+    X(DeleteEvent, 1030)          /* delete this event? */                                         \
+    X(DeleteOldEvents, 1031)      /* delete every event before today? */                           \
+    X(DeleteOldEventsHint, 1032)  /* ... they cannot be brought back */                            \
+    X(EventTimeInvalid, 24180)    /* an event's time beyond 23:59 */                               \
+    X(MealPlanAdded, 24181)       /* the days' recipes: what went onto the list */                 \
+    X(MealPlanNothingAdded, 24182) /* ... nothing went onto the list */                            \
+    X(MealPlanSkipped, 24183)     /* ... what was not added */                                     \
+    X(MealPlanWithoutRecipe, 24184) /* ... the events that name no recipe */                       \
+    X(MealPlanNoEvents, 24185)    /* ... there are no events on those days */
+
 #define LISTREL_MESSAGES(X)                                                                        \
     LISTREL_MESSAGES_APP(X)                                                                        \
     LISTREL_MESSAGES_GROCERY(X)                                                                    \
@@ -164,7 +176,8 @@
     LISTREL_MESSAGES_INGREDIENTS(X)                                                                \
     LISTREL_MESSAGES_MANUAL(X)                                                                     \
     LISTREL_MESSAGES_RECIPE_EXCHANGE(X)                                                            \
-    LISTREL_MESSAGES_DOCUMENTS(X)
+    LISTREL_MESSAGES_DOCUMENTS(X)                                                                  \
+    LISTREL_MESSAGES_CALENDAR(X)
 
 namespace listrel::msg {
 

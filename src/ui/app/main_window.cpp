@@ -22,6 +22,7 @@
 #include "platform/message_box.h"
 #include "platform/qt_translations.h"
 #include "recipes/edit_units_dialog.h"
+#include "recipes/recipe_to_list_dialogs.h"
 #include "recipes/recipes_page.h"
 #include "settings/settings_store.h"
 #include "text/message_ids.h"
@@ -147,8 +148,9 @@ TfrmMain::~TfrmMain()
 void TfrmMain::addPages()
 {
     grocery_ = new GroceryPage(props_, ui->tabGrocery);
-    recipes_ = new RecipesPage(props_, ui->tabRecipes);
-    calendar_ = new CalendarPage(props_, ui->tabCalendar);
+    auto* toList = new RecipeToListDialogs(props_, this);
+    recipes_ = new RecipesPage(props_, *toList, ui->tabRecipes);
+    calendar_ = new CalendarPage(props_, *toList, ui->tabCalendar);
     ui->layoutGrocery->addWidget(grocery_);
     ui->layoutRecipes->addWidget(recipes_);
     ui->layoutCalendar->addWidget(calendar_);
@@ -161,6 +163,8 @@ void TfrmMain::addPages()
     ui->mnuIngredients->addActions(recipes_->ingredientCommands());
     connect(recipes_, &RecipesPage::entryChanged, this, &TfrmMain::showRecipeMenus);
     ui->tlbRecipes->insertActions(ui->btnRecHelp, recipes_->toolBarCommands());
+    ui->mnuEvents->addActions(calendar_->eventCommands());
+    ui->tlbCalendar->insertActions(ui->btnHelpEv, calendar_->toolBarCommands());
     ui->mnuFile->insertActions(ui->mnuDownloadRecipes, grocery_->fileCommands());
     connect(grocery_, &GroceryPage::totalsChanged, this, [this](const QString& price, const QString& energy) {
         statusPanels_[1]->setText(price);
@@ -490,12 +494,15 @@ void TfrmMain::TabChange()
     ui->mnuProducts->menuAction()->setVisible(page == 0);
     ui->mnuIngredients->menuAction()->setVisible(page == 1);
     exchange_->importMenu()->menuAction()->setVisible(page == 1);
+    ui->mnuEvents->menuAction()->setVisible(page == 2);
     if (page == 1)
         recipes_->enter();
     else
         recipes_->leave();
     showRecipeMenus();
     if (page == 0) {
+        // Recipes and events may have put products onto the list meanwhile.
+        grocery_->rebuildProductViews();
         if (QTreeWidgetItem* first = grocery_->catalogueView()->topLevelItem(0))
             grocery_->catalogueView()->setCurrentItem(first);
     } else if (page == 2) {

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+class QAction;
 class QTreeWidget;
 
 namespace Ui {
@@ -14,21 +15,50 @@ class CalendarPage;
 
 namespace listrel::ui {
 
-// The calendar page: the meal events in `lstEvents`.
+class RecipeToListDialogs;
+class TfrmAddE;
+class TfrmDays;
+
+// The calendar page: the meal events in `lstEvents`, in date-time order,
+// and the commands that add, edit and delete them or shop for the meals of
+// some days. The main window puts the commands into its Events menu and
+// tool bar.
 class CalendarPage : public QWidget {
     Q_OBJECT
 
 public:
-    explicit CalendarPage(PProperties& props, QWidget* parent = nullptr);
+    CalendarPage(PProperties& props, RecipeToListDialogs& toList, QWidget* parent = nullptr);
     ~CalendarPage() override;
 
-    // Fills the list from the event tree in the preferences' date and time formats.
+    // The commands of the Events menu and of the tool bar, in order.
+    const QList<QAction*>& eventCommands() const { return eventCommands_; }
+    const QList<QAction*>& toolBarCommands() const { return toolBarCommands_; }
+
+    // Fills the list from the event tree in the preferences' date and time
+    // formats, without past events unless they asked for them.
     void rebuild();
     QTreeWidget* eventView() const;
 
 private:
+    TfrmAddE& eventDialog();
+    PEvent* selectedEvent() const;
+    void selectEvent(const PEvent* event);
+    void refreshCommands();
+    void NewEvent1Click();
+    void EditEvent1Click();
+    void DeleteEvent1Click();
+    void DeleteoldEvents1Click();
+    void AddDaysToList1Click();
+    QString msg(int32_t id) const;
+
     std::unique_ptr<Ui::CalendarPage> ui;
     PProperties& props_;
+    RecipeToListDialogs& toList_;
+    // Made when first needed: until then `lstRecipes` names the recipes page's tree only.
+    TfrmAddE* eventDialog_ = nullptr;
+    TfrmDays* daysDialog_;
+    QList<QAction*> eventCommands_;
+    QList<QAction*> toolBarCommands_;
 };
 
 } // namespace listrel::ui

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "recipes/pick_list.h"
+#include "text/text_codec.h"
+
 #include <QComboBox>
 
 namespace listrel::ui {
@@ -9,6 +12,14 @@ inline void selectTextOrLast(QComboBox* box, const QString& text)
 {
     const int index = box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
     box->setCurrentIndex(index >= 0 ? index : box->count() - 1);
+}
+
+// Replaces the items with the entries of a pick list, in list order.
+inline void fillFromPickList(QComboBox* box, const PItem* root)
+{
+    box->clear();
+    for (const Text& name : pickListEntries(root))
+        box->addItem(fromCp1252(name));
 }
 
 } // namespace listrel::ui

@@ -9,6 +9,7 @@
 #include "platform/message_box.h"
 #include "platform/page_commands.h"
 #include "recipe_editor.h"
+#include "recipe_to_list_dialogs.h"
 #include "recipe_tree_panel.h"
 #include "recipes/recipe_tree.h"
 #include "text/message_ids.h"
@@ -22,10 +23,11 @@
 
 namespace listrel::ui {
 
-RecipesPage::RecipesPage(PProperties& props, QWidget* parent)
+RecipesPage::RecipesPage(PProperties& props, RecipeToListDialogs& toList, QWidget* parent)
     : QWidget(parent)
     , ui(std::make_unique<Ui::RecipesPage>())
     , props_(props)
+    , toList_(toList)
 {
     ui->setupUi(this);
     tree_ = std::make_unique<RecipeTreePanel>(ui->lstRecipes, ui->PopupRecipe, ui->PopUpOrdner, props_);
@@ -75,6 +77,8 @@ void RecipesPage::connectCommands()
     for (QAction* action : {ui->FindRecipe1, ui->btnFindRec})
         connect(action, &QAction::triggered, this, &RecipesPage::findRecipe);
     connect(ui->FindNext1, &QAction::triggered, this, &RecipesPage::findNext);
+    for (QAction* action : {ui->AddRecipe1, ui->AddRecipe3})
+        connect(action, &QAction::triggered, this, &RecipesPage::AddRecipe1Click);
     for (QAction* action : {ui->NewCategory1, ui->NewCategory2, ui->btnNewRecCat})
         connect(action, &QAction::triggered, this, &RecipesPage::NewCategory1Click);
     for (QAction* action : {ui->RenameRecipe1, ui->RenameRecipe3})
@@ -111,7 +115,8 @@ void RecipesPage::gatherCommands()
     categoryCommands_ = {ui->NewCategory1, ui->RenameCategory1, ui->DeleteCategory1, newSeparator(this),
                          ui->MoveUp3,      ui->MoveDown2};
     recipeCommands_ = {ui->NewRecipe1, ui->RenameRecipe1, ui->DeleteRecipe1, newSeparator(this),
-                       ui->FindRecipe1, ui->FindNext1, newSeparator(this), ui->EditInstructions1->menuAction()};
+                       ui->FindRecipe1, ui->FindNext1, newSeparator(this), ui->EditInstructions1->menuAction(),
+                       newSeparator(this), ui->AddRecipe1};
     toolBarCommands_ = {ui->btnNewRecCat, ui->btnNewRec, ui->btnDelRec, ingredients_->toolBarCommand(),
                         ui->btnFindRec, newSeparator(this)};
 }
@@ -293,7 +298,8 @@ void RecipesPage::refreshCommands()
     for (QAction* action : {ui->RenameCategory1, ui->RenameCategory2, ui->DeleteCategory1, ui->DeleteCategory2})
         action->setEnabled(category && !recipe);
     for (QAction* action : {ui->RenameRecipe1, ui->RenameRecipe3, ui->DeleteRecipe1, ui->DeleteRecipe3,
-                            ui->Removedoublespaces1, ui->Removedoublenewlines1, ui->Removenewlines1})
+                            ui->Removedoublespaces1, ui->Removedoublenewlines1, ui->Removenewlines1,
+                            ui->AddRecipe1, ui->AddRecipe3})
         action->setEnabled(recipe);
 }
 
@@ -303,6 +309,12 @@ void RecipesPage::NewRecipe1Click()
         rebuildQuietly(recipe, false);
         ui->lstRecipes->setFocus();
     }
+}
+
+void RecipesPage::AddRecipe1Click()
+{
+    if (selection_.CurrentRecipe)
+        toList_.addRecipe(*selection_.CurrentRecipe, RecipeToListDialogs::Progress::Shown);
 }
 
 void RecipesPage::NewCategory1Click()

@@ -19,6 +19,7 @@ namespace listrel::ui {
 
 class IngredientPanel;
 class RecipeEditor;
+class RecipeToListDialogs;
 class RecipeTreePanel;
 class TfrmAddR;
 class TfrmFind;
@@ -31,7 +32,7 @@ class RecipesPage : public QWidget {
     Q_OBJECT
 
 public:
-    explicit RecipesPage(PProperties& props, QWidget* parent = nullptr);
+    RecipesPage(PProperties& props, RecipeToListDialogs& toList, QWidget* parent = nullptr);
     ~RecipesPage() override;
 
     // The commands of the recipe Categories and Recipes menus and of the tool bar, in order.
@@ -87,9 +88,11 @@ private:
     void RenameCategory1Click();
     void findRecipe();
     void findNext();
+    void AddRecipe1Click();
 
     std::unique_ptr<Ui::RecipesPage> ui;
     PProperties& props_;
+    RecipeToListDialogs& toList_;
     RecipeSelection selection_;
     std::unique_ptr<RecipeTreePanel> tree_;
     RecipeEditor* editor_;

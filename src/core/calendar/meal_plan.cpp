@@ -1,0 +1,113 @@
+#include "meal_plan.h"
+
+#include "app/properties.h"
+#include "calendar/events.h"
+#include "model/item_tree.h"
+#include "model/text.h"
+#include "recipes/ingredient_entry.h"
+#include "recipes/unit_conversion.h"
+#include "text/message_ids.h"
+#include "text/text_codec.h"
+
+#include <unordered_map>
+
+namespace listrel {
+
+namespace {
+
+// The first recipe of each name in tree order, by the upper-cased name.
+std::unordered_map<std::string, const PRecipe*> recipesByName(const PItem* recipeRoot)
+{
+    std::unordered_map<std::string, const PRecipe*> recipes;
+    walkForest(recipeRoot->FirstChild, [&](const PItem* node) {
+        if (const auto* recipe = as<PRecipe>(node))
+            recipes.try_emplace(upperAscii(recipe->Caption), recipe);
+        // Ingredients hold no recipes.
+        return !as<PRecipe>(node);
+    });
+    return recipes;
+}
+
+// Adds `need` to the need of its product in a unit it converts into, or
+// starts a need of its own.
+class NeedsByProduct {
+public:
+    void add(const ProductNeed& need)
+    {
+        for (size_t index : byProduct_[need.product]) {
+            ProductNeed& sum = needs_[index];
+            const std::optional<double> factor =
+                sum.unit == need.unit ? 1.0 : conversionFactor(need.unit, sum.unit);
+            if (factor) {
+                sum.amount += need.amount * *factor;
+                return;
+            }
+        }
+        byProduct_[need.product].push_back(needs_.size());
+        needs_.push_back(need);
+    }
+    std::vector<ProductNeed> take() { return std::move(needs_); }
+
+private:
+    std::vector<ProductNeed> needs_;
+    std::unordered_map<const PProduct*, std::vector<size_t>> byProduct_;
+};
+
+QString needLine(const ProductNeed& need, const QLocale& locale)
+{
+    return QStringLiteral("    ") + fromCp1252(need.product->Caption) + QStringLiteral(": ")
+         + locale.toString(need.amount, 'f', 2) + QLatin1Char(' ') + fromCp1252(need.unit);
+}
+
+} // namespace
+
+PlannedNeeds plannedNeeds(PItem* eventRoot, const PItem* recipeRoot, QDate first, QDate last)
+{
+    PlannedNeeds planned;
+    const auto recipes = recipesByName(recipeRoot);
+    NeedsByProduct needs;
+    for (const PEvent* event : eventsInOrder(eventRoot, false, first)) {
+        const QDate date = eventDate(*event);
+        if (date > last)
+            break;
+        planned.events.push_back(event);
+        const auto found = recipes.find(upperAscii(event->Caption));
+        if (found == recipes.end()) {
+            planned.withoutRecipe.push_back(event);
+            continue;
+        }
+        const PRecipe& recipe = *found->second;
+        for (const ProductNeed& need : recipeNeeds(recipe, servingsOf(recipe)))
+            needs.add(need);
+    }
+    planned.needs = needs.take();
+    return planned;
+}
+
+QString mealPlanReport(const PlannedNeeds& planned, const ListingReport& listed, const PProperties& props,
+                       const DateTimeFormat& format)
+{
+    const auto text = [&](int32_t id) { return fromCp1252(props.getMsg(id)); };
+    if (planned.events.empty())
+        return text(msg::MealPlanNoEvents);
+    QStringList parts;
+    QStringList added = {text(listed.added.empty() ? msg::MealPlanNothingAdded : msg::MealPlanAdded)};
+    for (const ProductNeed& need : listed.added)
+        added << needLine(need, format.locale);
+    parts << added.join(QStringLiteral("\r\n"));
+    if (!listed.skipped.empty()) {
+        QStringList skipped = {text(msg::MealPlanSkipped)};
+        for (const ProductNeed& need : listed.skipped)
+            skipped << needLine(need, format.locale);
+        parts << skipped.join(QStringLiteral("\r\n"));
+    }
+    if (!planned.withoutRecipe.empty()) {
+        QStringList events = {text(msg::MealPlanWithoutRecipe)};
+        for (const PEvent* event : planned.withoutRecipe)
+            events << QStringLiteral("    ") + eventColumns(*event, format).join(QLatin1Char(' ')).simplified();
+        parts << events.join(QStringLiteral("\r\n"));
+    }
+    return parts.join(QStringLiteral("\r\n\r\n"));
+}
+
+} // namespace listrel

@@ -1,0 +1,38 @@
+#include "days_dialog.h"
+
+#include "ui_days_dialog.h"
+
+namespace listrel::ui {
+
+namespace {
+
+constexpr int DaysAfterToday = 6;
+
+} // namespace
+
+TfrmDays::TfrmDays(QWidget* parent)
+    : QDialog(parent)
+    , ui(std::make_unique<Ui::TfrmDays>())
+{
+    ui->setupUi(this);
+    const QString format = QLocale().dateFormat(QLocale::LongFormat);
+    ui->dtpFirst->setDisplayFormat(format);
+    ui->dtpLast->setDisplayFormat(format);
+    connect(ui->dtpFirst, &QDateEdit::dateChanged, ui->dtpLast, &QDateEdit::setMinimumDate);
+    connect(ui->btnOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ui->btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+TfrmDays::~TfrmDays() = default;
+
+std::optional<std::pair<QDate, QDate>> TfrmDays::execute(QDate today)
+{
+    ui->dtpFirst->setDate(today);
+    ui->dtpLast->setDate(today.addDays(DaysAfterToday));
+    ui->dtpFirst->setFocus();
+    if (exec() != QDialog::Accepted)
+        return std::nullopt;
+    return std::pair(ui->dtpFirst->date(), ui->dtpLast->date());
+}
+
+} // namespace listrel::ui

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QDate>
+#include <QDialog>
+
+#include <memory>
+#include <optional>
+#include <utility>
+
+namespace Ui {
+class TfrmDays;
+}
+
+namespace listrel::ui {
+
+// Asks for the days whose meals to shop for: from today to six days later
+// to start with; the last day never comes before the first.
+class TfrmDays : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TfrmDays(QWidget* parent = nullptr);
+    ~TfrmDays() override;
+
+    // The first and the last day, or none when cancelled.
+    std::optional<std::pair<QDate, QDate>> execute(QDate today);
+
+private:
+    std::unique_ptr<Ui::TfrmDays> ui;
+};
+
+} // namespace listrel::ui

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "app/properties.h"
+
+#include <QDate>
+#include <QDialog>
+
+#include <memory>
+
+class QTreeWidgetItem;
+
+namespace Ui {
+class TfrmAddE;
+}
+
+namespace listrel::ui {
+
+class TfrmEditUnits;
+
+// The event dialog: date, name, meal and time of an event. Its own tree of
+// the recipes offers their names; for a new event, the recipe chosen there
+// can go onto the grocery list. OK checks the name and the time before
+// anything is stored; Cancel stores nothing.
+class TfrmAddE : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TfrmAddE(PProperties& props, QWidget* parent = nullptr);
+    ~TfrmAddE() override;
+
+    // A new event on `today` to start with; the event added, or none when cancelled.
+    PEvent* newEvent(QDate today);
+    // Edits `event`; false when cancelled.
+    bool editEvent(PEvent& event);
+    // After newEvent: the recipe whose ingredients the user wants on the
+    // grocery list, if any.
+    const PRecipe* recipeToAdd() const { return recipeToAdd_; }
+
+private:
+    void FormShow();
+    void fillRecipes();
+    void lstRecipesClick(QTreeWidgetItem* item);
+    void btnAddUnitClick();
+    void btnOKClick();
+    void refuse(int32_t message, QWidget* field);
+
+    std::unique_ptr<Ui::TfrmAddE> ui;
+    PProperties& props_;
+    TfrmEditUnits* mealEditor_;
+    // The event edited; none for a new one.
+    PEvent* event_ = nullptr;
+    PEvent* added_ = nullptr;
+    const PRecipe* currentRecipe_ = nullptr;
+    const PRecipe* recipeToAdd_ = nullptr;
+};
+
+} // namespace listrel::ui

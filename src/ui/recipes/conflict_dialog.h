@@ -1,0 +1,43 @@
+#pragma once
+
+#include "app/properties.h"
+#include "recipes/recipe_to_list.h"
+
+#include <QDialog>
+
+#include <memory>
+
+namespace Ui {
+class TfrmConflict;
+}
+
+namespace listrel::ui {
+
+// Asks what to do with one product a recipe needs: shows the amount
+// needed and, for a product on the list, the amount there; proposes a
+// total, which the user may change; "+" writes the sum. Add checks the total
+// and unit before the dialog closes. Closing the dialog stops like Stop.
+class TfrmConflict : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TfrmConflict(PProperties& props, QWidget* parent = nullptr);
+    ~TfrmConflict() override;
+
+    ConflictAnswer execute(const ConflictProposal& proposal);
+
+private:
+    void FormShow(const ConflictProposal& proposal);
+    void btnAddClick();
+    void btnOKClick();
+    void refuse(const QString& text, QWidget* field);
+    QString amountText(double amount) const;
+    QString totalText(double amount) const;
+
+    std::unique_ptr<Ui::TfrmConflict> ui;
+    PProperties& props_;
+    double sum_ = 0;
+    ConflictAnswer answer_;
+};
+
+} // namespace listrel::ui

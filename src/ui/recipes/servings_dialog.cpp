@@ -1,0 +1,49 @@
+#include "servings_dialog.h"
+
+#include "ui_servings_dialog.h"
+
+#include "platform/key_filter.h"
+#include "platform/message_box.h"
+#include "recipes/recipe_to_list.h"
+#include "text/message_ids.h"
+#include "text/text_codec.h"
+
+namespace listrel::ui {
+
+TfrmNrServings::TfrmNrServings(PProperties& props, QWidget* parent)
+    : QDialog(parent)
+    , ui(std::make_unique<Ui::TfrmNrServings>())
+    , props_(props)
+{
+    ui->setupUi(this);
+    KeyFilter::install(ui->txtServings, KeyRule::Digits);
+    connect(ui->Button1, &QPushButton::clicked, this, &TfrmNrServings::Button1Click);
+}
+
+TfrmNrServings::~TfrmNrServings() = default;
+
+std::optional<uint16_t> TfrmNrServings::execute(uint16_t proposed)
+{
+    servings_.reset();
+    ui->txtServings->setText(QString::number(proposed));
+    ui->txtServings->selectAll();
+    ui->txtServings->setFocus();
+    exec();
+    return servings_;
+}
+
+void TfrmNrServings::Button1Click()
+{
+    const std::variant<uint16_t, int32_t> read = readServingsWanted(ui->txtServings->text());
+    if (const auto* refusal = std::get_if<int32_t>(&read)) {
+        MessageBox::show(this, MessageBox::Icon::Information, fromCp1252(props_.getMsg(msg::NoticeTitle)),
+                         fromCp1252(props_.getMsg(*refusal)));
+        ui->txtServings->setFocus();
+        ui->txtServings->selectAll();
+        return;
+    }
+    servings_ = std::get<uint16_t>(read);
+    accept();
+}
+
+} // namespace listrel::ui

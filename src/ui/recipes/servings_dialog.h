@@ -1,0 +1,38 @@
+#pragma once
+
+#include "app/properties.h"
+
+#include <QDialog>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+namespace Ui {
+class TfrmNrServings;
+}
+
+namespace listrel::ui {
+
+// Asks for the number of servings a recipe is put onto the grocery list
+// for. OK takes only a whole number from 1 up; anything else is refused
+// with a message and the dialog stays open.
+class TfrmNrServings : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TfrmNrServings(PProperties& props, QWidget* parent = nullptr);
+    ~TfrmNrServings() override;
+
+    // The servings confirmed, `proposed` offered first; none when the dialog was closed.
+    std::optional<uint16_t> execute(uint16_t proposed);
+
+private:
+    void Button1Click();
+
+    std::unique_ptr<Ui::TfrmNrServings> ui;
+    PProperties& props_;
+    std::optional<uint16_t> servings_;
+};
+
+} // namespace listrel::ui
