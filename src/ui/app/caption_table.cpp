@@ -311,6 +311,18 @@ constexpr CaptionRow Rows[] = {
     {49003, "TfrmFind", "Label2"},
     {49004, "TfrmFind", "btnOK"},
     {49005, "TfrmFind", "btnCancel"},
+    {2007, "TfrmMain", "mnuEMail"},
+    {33001, "TSmtpTestForm", "lblTo"},
+    {33002, "TSmtpTestForm", "lblSubject"},
+    {33003, "TSmtpTestForm", "lblNote"},
+    {33004, "TSmtpTestForm", "MailButton"},
+    {33005, "TSmtpTestForm", "QuitButton"},
+    {34001, "TSmtpTestForm", "tabMessage"},
+    {35001, "TSmtpTestForm", "tabAttachment"},
+    {56006, "TfrmOptions", "lblMailTo"},
+    {56007, "TfrmOptions", "lblPort"},
+    {56008, "TfrmOptions", "lblSecurity"},
+    {56009, "TfrmOptions", "lstSecurity", 0},
 };
 
 void setCaption(QObject* component, int column, const QString& text)

@@ -7,11 +7,13 @@
 #include "calendar/calendar_page.h"
 #include "caption_table.h"
 #include "grocery/grocery_page.h"
+#include "grocery/basket.h"
 #include "grocery/list_commands.h"
 #include "health/health_commands.h"
 #include "help_commands.h"
 #include "io/database_file.h"
 #include "io/files.h"
+#include "mail/mail_command.h"
 #include "options_dialog.h"
 #include "platform/file_dialog.h"
 #include "platform/icons.h"
@@ -110,6 +112,8 @@ TfrmMain::TfrmMain(PProperties& props, SecretStore& secrets, QWidget* parent)
     }
     connect(ui->mnuSaveAs, &QAction::triggered, list_, &ListCommands::mnuSaveAsClick);
     connect(list_, &ListCommands::listStartedAnew, statusPanels_[0], &QLabel::clear);
+    auto* mail = new MailCommand(props_, [this] { return mailDocument(); }, this);
+    connect(ui->mnuEMail, &QAction::triggered, mail, &MailCommand::mnuEMailClick);
 
     auto* pickListEditor = new TfrmEditUnits(props_, this);
     for (const auto& [menu, pickList] : {std::pair{ui->mnuUnits, &Database::UnitList},
@@ -420,6 +424,62 @@ void TfrmMain::buildViews()
     recipes_->rebuild();
     calendar_->rebuild();
 }
+
+// ---------------------------------------------------------------------------
+// The attachment of Send as E-Mail: the document of the page shown. The
+// pages' checks (nothing on the list, no recipe selected) come first. Until
+// the printed documents' RTF writer is in, the attachment is a plain RTF of
+// the document's lines (interimRtf); that is the one thing to replace.
+// ---------------------------------------------------------------------------
+namespace {
+
+QByteArray interimRtf(const QStringList& lines)
+{
+    QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0 Arial;}}\r\n";
+    for (const QString& line : lines) {
+        for (const char byte : toCp1252(line)) {
+            if (byte == '\\' || byte == '{' || byte == '}')
+                rtf.append('\\').append(byte);
+            else if (static_cast<unsigned char>(byte) >= 0x80)
+                rtf.append("\\'").append(QByteArray(1, byte).toHex());
+            else
+                rtf.append(byte);
+        }
+        rtf.append("\\par\r\n");
+    }
+    return rtf.append('}');
+}
+
+MailDocument interimDocument(const QString& subject, QStringList lines)
+{
+    lines.prepend(subject);
+    return {subject, interimRtf(lines), lines.join(QLatin1Char('\n'))};
+}
+
+} // namespace
+
+std::optional<MailDocument> TfrmMain::mailDocument()
+{
+    const QWidget* page = ui->Tab->currentWidget();
+    if (page == ui->tabGrocery) {
+        if (list_->checkListEmpty())
+            return std::nullopt;
+        QStringList products;
+        for (const PProduct* product : listedProducts(props_.Trees.GroceryTree.get()))
+            products.append(fromCp1252(product->Caption));
+        return interimDocument(msg(22001), products);
+    }
+    if (page == ui->tabRecipes) {
+        const PRecipe* recipe = recipes_->currentRecipe();
+        if (!recipe) {
+            MessageBox::show(this, MessageBox::Icon::Information, msg(msg::NoticeTitle), msg(msg::RecipeNotSelected));
+            return std::nullopt;
+        }
+        return interimDocument(fromCp1252(recipe->Caption), {});
+    }
+    return interimDocument(msg(22003), {});
+}
+// ---------------------------------------------------------------------------
 
 void TfrmMain::showPage(int index)
 {
