@@ -60,7 +60,9 @@ std::optional<MailInputRefusal> checkMailInput(const QString& server, const QStr
     using Reason = MailInputRefusal::Reason;
     QStringList addresses = recipients;
     addresses.prepend(sender);
-    for (const QString& text : QStringList(addresses) << server << subject)
+    QStringList texts = addresses;
+    texts << server << subject;
+    for (const QString& text : texts)
         if (hasControl(text))
             return MailInputRefusal{Reason::ControlCharacter, text};
     for (const QString& address : addresses)
