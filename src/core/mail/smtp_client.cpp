@@ -38,6 +38,7 @@ SmtpClient::~SmtpClient()
 void SmtpClient::send(const SmtpServer& server, const SmtpEnvelope& envelope)
 {
     Q_ASSERT(!busy());
+    ++generation_;
     server_ = server;
     envelope_ = envelope;
     reader_ = {};
@@ -74,6 +75,7 @@ void SmtpClient::send(const SmtpServer& server, const SmtpEnvelope& envelope)
 
 void SmtpClient::cancel()
 {
+    ++generation_;
     if (!socket_)
         return;
     const bool waitsForCommand = connected_ && step_ != Step::Greeting && step_ != Step::TlsHandshake
@@ -307,13 +309,26 @@ void SmtpClient::fail(SmtpResult::Failure failure, const SmtpReply* reply, const
                              || failure == SmtpResult::Failure::NoSignInMethod
                              || (reply && step_ != Step::TlsHandshake);
     closeConnection(serverWaits ? Ending::Quit : Ending::Abort);
-    Q_EMIT finished(result);
+    report(result);
 }
 
 void SmtpClient::succeed()
 {
     closeConnection(Ending::Abort);
-    Q_EMIT finished(SmtpResult{});
+    report(SmtpResult{});
+}
+
+void SmtpClient::report(const SmtpResult& result)
+{
+    // A receiver may open a modal box; its nested event loop must not run
+    // inside the socket's signal, halfway through the socket's own handling.
+    QMetaObject::invokeMethod(
+        this,
+        [this, result, generation = generation_] {
+            if (generation == generation_)
+                Q_EMIT finished(result);
+        },
+        Qt::QueuedConnection);
 }
 
 void SmtpClient::logRequestDone(int error)

@@ -85,7 +85,9 @@ Q_SIGNALS:
     // replies received ("< ..."), the outcome of each request. Passwords
     // never appear.
     void logLine(const QString& line);
-    // The mail was accepted (after the reply to its end) or why not.
+    // The mail was accepted (after the reply to its end) or why not. Comes
+    // from the event loop, never from within a socket's signal, so that a
+    // receiver may open a modal box.
     void finished(const listrel::SmtpResult& result);
 
 private:
@@ -110,6 +112,8 @@ private:
     void command(Step step, const QByteArray& line, const QString& logged = {});
     void fail(SmtpResult::Failure failure, const SmtpReply* reply = nullptr, const QString& detail = {});
     void succeed();
+    // Emits `finished` from the event loop, unless cancelled or sent anew before.
+    void report(const SmtpResult& result);
     void logRequestDone(int error);
     // Lets go of the socket, saying QUIT first or not.
     void closeConnection(Ending ending);
@@ -126,6 +130,8 @@ private:
     qsizetype recipient_ = 0;
     bool connected_ = false;
     QStringList sslErrors_;
+    // Counts sends and cancels: a report still queued for an earlier one is dropped.
+    quint64 generation_ = 0;
 };
 
 } // namespace listrel
