@@ -29,7 +29,6 @@ TEST(SmtpReplyReader, TakesWhatIsNoReplyForNone)
         const auto reply = reader.next();
         ASSERT_TRUE(reply) << received;
         EXPECT_EQ(reply->code, 0) << received;
-        EXPECT_FALSE(reply->positive());
     }
 }
 

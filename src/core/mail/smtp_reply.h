@@ -13,10 +13,9 @@
 namespace listrel {
 
 struct SmtpReply {
-    int code = 0;         // 0 when the server sent something that is no reply
+    int code = 0;            // 0 when the server sent something that is no reply
     QList<QByteArray> lines; // the lines as they came, without line ends
 
-    bool positive() const { return code >= 200 && code < 400; }
     // The last line, for messages and the log.
     QString text() const;
 };
