@@ -45,7 +45,7 @@ TEST_F(SettingsFile, FirstLoadCreatesEveryValueWithItsDefault)
         {"timestr", "hh:mm"}, {"decimals", 2}, {"digits", 13}, {"AddtoList", 1}, {"vertical_view", 1},
         {"EntireList", 0}, {"CriticsShow", 0}, {"Coupons", 1}, {"Prices", 1}, {"Health", 1}, {"old_events", 1},
         {"keeponlist", 1}, {"alphabeticalgl", 0}, {"alphabeticalrec", 0}, {"promptrec2list", 1},
-        {"promptdatimport", 1},
+        {"promptdatimport", 1}, {"mailport", 25}, {"mailsecurity", 0},
     };
     for (const auto& [name, value] : expected) {
         ASSERT_TRUE(file.contains(name)) << name.toStdString();
@@ -67,6 +67,8 @@ TEST_F(SettingsFile, StoredValuesWinAndWrongOnesFallBack)
     file.setValue("decimals", -5);       // not one of the choices
     file.setValue("datestr", "dd-mm-yy");
     file.setValue("language", "Klingon");
+    file.setValue("mailport", 70000);    // beyond the ports
+    file.setValue("mailsecurity", 3);    // not one of the choices
     const Settings settings = loadSettings(main, secrets);
     EXPECT_FALSE(settings.ShowPrices);
     EXPECT_TRUE(settings.AlphabeticalGrocery);
@@ -74,6 +76,8 @@ TEST_F(SettingsFile, StoredValuesWinAndWrongOnesFallBack)
     EXPECT_EQ(settings.Decimals, 2);
     EXPECT_EQ(settings.DateFormat, "dd-mm-yy");
     EXPECT_EQ(readLanguageOffset(main), 1000000);
+    EXPECT_EQ(settings.MailPort, 25);
+    EXPECT_EQ(settings.MailSecurity, 0);
 }
 
 TEST_F(SettingsFile, SaveWritesEveryValueAndKeepsThePasswordOutOfTheFile)
@@ -83,8 +87,12 @@ TEST_F(SettingsFile, SaveWritesEveryValueAndKeepsThePasswordOutOfTheFile)
     settings.MailPassword = "s3cret";
     settings.KeepOnList = false;
     settings.Digits = 8;
+    settings.MailPort = 465;
+    settings.MailSecurity = static_cast<int32_t>(MailSecurityChoice::Tls);
     EXPECT_TRUE(saveSettings(main, secrets, settings, 2000000));
     EXPECT_EQ(file.value("server").toString(), "smtp.example.com");
+    EXPECT_EQ(file.value("mailport").toInt(), 465);
+    EXPECT_EQ(file.value("mailsecurity").toInt(), 2);
     EXPECT_EQ(file.value("keeponlist").toInt(), 0);
     EXPECT_EQ(file.value("digits").toInt(), 8);
     EXPECT_EQ(file.value("language").toInt(), 2000000);

@@ -226,7 +226,7 @@ TEST_F(DocumentsTest, RecipesPageWithoutARecipeTellsSo)
     ASSERT_EQ(program.boxes.shown().size(), 2);
     EXPECT_EQ(program.boxes.shown()[0].title, "Note");
     EXPECT_EQ(program.boxes.shown()[0].text, "Please select a recipe to print.");
-    EXPECT_EQ(program.boxes.shown()[1].text, "Please select a recipe to export.");
+    EXPECT_EQ(program.boxes.shown()[1].text, "Please select a recipe first.");
 }
 
 TEST_F(DocumentsTest, ExportSubmenuOffersTheFormatsOfThePage)

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -101,6 +102,29 @@ TEST_F(OptionsDialog, OkStoresTheChoices)
     EXPECT_EQ(settings.Decimals, 0);
     EXPECT_FALSE(settings.ShowPrices);
     EXPECT_EQ(settings.MailServer, "smtp.example.com");
+}
+
+TEST_F(OptionsDialog, MailRecipientPortAndSecurityAreEdited)
+{
+    Settings settings;
+    settings.MailTo = "tom@example.com";
+    settings.MailPort = 2525;
+    settings.MailSecurity = static_cast<int32_t>(MailSecurityChoice::StartTls);
+    ASSERT_TRUE(run(settings, Page::Grocery, [&] {
+        EXPECT_EQ(child<QLineEdit>("txtMailTo")->text(), "tom@example.com");
+        EXPECT_EQ(child<QSpinBox>("txtPort")->value(), 2525);
+        auto* security = child<QComboBox>("lstSecurity");
+        EXPECT_EQ(security->currentIndex(), 1);
+        QTest::keyClick(security, Qt::Key_Down);
+        EXPECT_EQ(child<QSpinBox>("txtPort")->value(), 2525) << "the user's own port stays";
+        child<QSpinBox>("txtPort")->setValue(25);
+        QTest::keyClick(security, Qt::Key_Up);
+        EXPECT_EQ(child<QSpinBox>("txtPort")->value(), 587) << "the usual port of STARTTLS";
+        child<QLineEdit>("txtMailTo")->setText("ann@example.org");
+    }));
+    EXPECT_EQ(settings.MailTo, "ann@example.org");
+    EXPECT_EQ(settings.MailPort, 587);
+    EXPECT_EQ(settings.MailSecurity, static_cast<int32_t>(MailSecurityChoice::StartTls));
 }
 
 TEST_F(OptionsDialog, MailTextsTheFilesCannotHoldAreRefused)

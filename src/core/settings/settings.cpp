@@ -16,6 +16,8 @@ constexpr SettingValue Values[] = {
     {"emailt", &Settings::MailTo},
     {"server", &Settings::MailServer},
     {"musername", &Settings::MailUserName},
+    {"mailport", &Settings::MailPort},
+    {"mailsecurity", &Settings::MailSecurity},
     {"datestr", &Settings::DateFormat},
     {"timestr", &Settings::TimeFormat},
     {"decimals", &Settings::Decimals},
@@ -40,7 +42,7 @@ constexpr std::string_view SaveOrder[] = {
     "emailf", "emailt", "musername", "server", "datestr", "timestr",
     "AddtoList", "EntireList", "Coupons", "Prices", "Health", "vertical_view", "old_events", "keeponlist",
     "alphabeticalgl", "alphabeticalrec", "promptrec2list", "promptdatimport",
-    "decimals", "digits",
+    "decimals", "digits", "mailport", "mailsecurity",
 };
 
 const SettingValue& valueNamed(std::string_view name)
@@ -110,6 +112,10 @@ Settings loadSettings(SettingsStore& store, SecretStore& secrets)
         settings.Decimals = defaults.Decimals;
     if (settings.Digits < 1 || settings.Digits > 18)
         settings.Digits = defaults.Digits;
+    if (settings.MailPort < 1 || settings.MailPort > 65535)
+        settings.MailPort = defaults.MailPort;
+    if (settings.MailSecurity < 0 || settings.MailSecurity > static_cast<int32_t>(MailSecurityChoice::Tls))
+        settings.MailSecurity = defaults.MailSecurity;
 
     if (auto inFile = store.readText(MailPasswordName)) {
         settings.MailPassword = cp1252ToUtf8(*inFile);

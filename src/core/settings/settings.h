@@ -22,6 +22,9 @@ struct Settings {
     // through the code page. Kept in the system's keychain, never in the
     // settings file.
     std::string MailPassword;
+    // The SMTP port and how the connection is secured (MailSecurity values).
+    int32_t MailPort = 25;
+    int32_t MailSecurity = 0;
     std::string DateFormat = "ddd dd.mm.yy";
     std::string TimeFormat = "hh:mm";
     int32_t Decimals = 2;
@@ -41,6 +44,9 @@ struct Settings {
     bool PromptRecipeToList = true;
     bool PromptImport = true;
 };
+
+// The choices of Settings::MailSecurity, in the order the preferences list them.
+enum class MailSecurityChoice : int32_t { None = 0, StartTls = 1, Tls = 2 };
 
 struct SettingValue {
     std::string_view name;

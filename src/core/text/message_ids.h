@@ -167,6 +167,26 @@
     X(MealPlanWithoutRecipe, 24184) /* ... the events that name no recipe */                       \
     X(MealPlanNoEvents, 24185)    /* ... there are no events on those days */
 
+// Sending the page's document by e-mail.
+#define LISTREL_MESSAGES_MAIL(X)                                                                   \
+    X(MailServerMissing, 1060)    /* mail is not set up */                                         \
+    X(MailServerMissingHint, 1061) /* ... where to set it up */                                    \
+    X(NoNetwork, 1062)            /* no network connection for the mail */                         \
+    X(RecipientMissing, 1070)     /* "To:" holds no address */                                     \
+    X(MailNotConnected, 1071)     /* the network went away before Send */                          \
+    X(MailSent, 1072)             /* the server accepted the mail */                               \
+    X(MailControlCharacter, 24140) /* a line break in an address, the subject or the server */     \
+    X(MailBadAddress, 24141)      /* an address a mail cannot go to; it follows */                 \
+    X(MailConnectFailed, 24142)   /* the server cannot be reached; the reason follows */           \
+    X(MailConnectionLost, 24143)  /* the connection ended before the mail was accepted */          \
+    X(MailTimeout, 24144)         /* the server did not answer in time */                          \
+    X(MailTlsFailed, 24145)       /* no encrypted connection; the certificate's errors follow */   \
+    X(MailNoStartTls, 24146)      /* the server does not offer STARTTLS */                         \
+    X(MailNoSignInMethod, 24147)  /* the server offers neither AUTH PLAIN nor LOGIN */             \
+    X(MailSignInRefused, 24148)   /* user name or password refused; the reply follows */           \
+    X(MailRecipientRefused, 24149) /* the server refused recipient %1; the reply follows */        \
+    X(MailRefused, 24150)         /* the server refused the mail; the reply follows */
+
 #define LISTREL_MESSAGES(X)                                                                        \
     LISTREL_MESSAGES_APP(X)                                                                        \
     LISTREL_MESSAGES_GROCERY(X)                                                                    \
@@ -177,7 +197,8 @@
     LISTREL_MESSAGES_MANUAL(X)                                                                     \
     LISTREL_MESSAGES_RECIPE_EXCHANGE(X)                                                            \
     LISTREL_MESSAGES_DOCUMENTS(X)                                                                  \
-    LISTREL_MESSAGES_CALENDAR(X)
+    LISTREL_MESSAGES_CALENDAR(X)                                                                   \
+    LISTREL_MESSAGES_MAIL(X)
 
 namespace listrel::msg {
 

@@ -418,6 +418,18 @@ constexpr CaptionRow Rows[] = {
     {51002, "TfrmNrServings", "lblTitle1"},
     {51003, "TfrmNrServings", "lblTitel2"},
     {51004, "TfrmNrServings", "Button1"},
+    {2007, "TfrmMain", "mnuEMail"},
+    {33001, "TSmtpTestForm", "lblTo"},
+    {33002, "TSmtpTestForm", "lblSubject"},
+    {33003, "TSmtpTestForm", "lblNote"},
+    {33004, "TSmtpTestForm", "MailButton"},
+    {33005, "TSmtpTestForm", "QuitButton"},
+    {34001, "TSmtpTestForm", "tabMessage"},
+    {35001, "TSmtpTestForm", "tabAttachment"},
+    {56006, "TfrmOptions", "lblMailTo"},
+    {56007, "TfrmOptions", "lblPort"},
+    {56008, "TfrmOptions", "lblSecurity"},
+    {56009, "TfrmOptions", "lstSecurity", 0},
 };
 
 void setCaption(QObject* component, int column, const QString& text)

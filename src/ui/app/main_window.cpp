@@ -9,13 +9,16 @@
 #include "exchange/recipe_exchange_commands.h"
 #include "documents/active_page.h"
 #include "documents/export_commands.h"
+#include "documents/plain_text_writer.h"
 #include "documents/print_commands.h"
+#include "documents/rtf_writer.h"
 #include "grocery/grocery_page.h"
 #include "grocery/list_commands.h"
 #include "health/health_commands.h"
 #include "help_commands.h"
 #include "io/database_file.h"
 #include "io/files.h"
+#include "mail/mail_command.h"
 #include "options_dialog.h"
 #include "platform/file_dialog.h"
 #include "platform/icons.h"
@@ -124,6 +127,8 @@ TfrmMain::TfrmMain(PProperties& props, SecretStore& secrets, QWidget* parent)
     connect(ui->mnuSaveAs, &QAction::triggered, list_, &ListCommands::mnuSaveAsClick);
     connect(list_, &ListCommands::listStartedAnew, statusPanels_[0], &QLabel::clear);
     ui->mnuEd->insertMenu(ui->mnuEditLists->menuAction(), exchange_->importMenu());
+    auto* mail = new MailCommand(props_, [this] { return mailDocument(); }, this);
+    connect(ui->mnuEMail, &QAction::triggered, mail, &MailCommand::mnuEMailClick);
 
     auto* pickListEditor = new TfrmEditUnits(props_, this);
     for (const auto& [menu, pickList] : {std::pair{ui->mnuUnits, &Database::UnitList},
@@ -461,6 +466,22 @@ void TfrmMain::buildViews()
     grocery_->rebuild();
     recipes_->rebuild();
     calendar_->rebuild();
+}
+
+// The attachment of Send as E-Mail: the printed document of the page shown,
+// as RTF. The page's checks (nothing on the list, no recipe selected) come first.
+std::optional<MailDocument> TfrmMain::mailDocument()
+{
+    if (!activePage_->hasDocument(this, msg::ExportNoRecipe))
+        return std::nullopt;
+    const DocumentSubject subject = activePage_->subject();
+    const DocumentSource source = activePage_->source();
+    const RichDocument document = pageDocument(subject, source);
+    const QString title = subject == DocumentSubject::Recipe ? fromCp1252(source.recipe->Caption)
+                                                             : msg(subject == DocumentSubject::Grocery ? 22001 : 22003);
+    QString preview = fromCp1252(toPlainText(document));
+    preview.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    return MailDocument{title, QByteArray::fromStdString(toRtf(document)), preview};
 }
 
 void TfrmMain::showPage(int index)

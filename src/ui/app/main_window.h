@@ -8,6 +8,7 @@
 #include <QMainWindow>
 
 #include <memory>
+#include <optional>
 
 class QActionGroup;
 class QLabel;
@@ -27,6 +28,7 @@ class RecipeExchangeCommands;
 class RecipesPage;
 class TfrmAbout;
 class TfrmOptions;
+struct MailDocument;
 
 // The main window: the grocery list, recipe and calendar pages, switched
 // by the program (the page bar, Ctrl+1 to Ctrl+3), with the menus and tool
@@ -77,6 +79,8 @@ private:
     void buildLanguageMenu();
     void chooseLanguage(QAction* item);
     void mnuPreferencesClick();
+    // The attachment of File > Send as E-Mail.
+    std::optional<MailDocument> mailDocument();
     void showError(const std::string& text);
     void showEvent(QShowEvent* event) override;
     bool event(QEvent* event) override;

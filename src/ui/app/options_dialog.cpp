@@ -10,6 +10,8 @@
 
 #include <QLineEdit>
 
+#include <algorithm>
+
 namespace listrel::ui {
 
 TfrmOptions::TfrmOptions(const PProperties& props, QWidget* parent)
@@ -24,6 +26,7 @@ TfrmOptions::TfrmOptions(const PProperties& props, QWidget* parent)
     connect(ui->Button1, &QPushButton::clicked, this, &QDialog::reject);
     connect(ui->lstOrder, &QComboBox::currentIndexChanged, this, &TfrmOptions::showExampleDate);
     connect(ui->lstSeperator, &QComboBox::currentIndexChanged, this, &TfrmOptions::showExampleDate);
+    connect(ui->lstSecurity, &QComboBox::activated, this, &TfrmOptions::proposeMailPort);
 }
 
 TfrmOptions::~TfrmOptions() = default;
@@ -73,12 +76,15 @@ void TfrmOptions::FormShow(const Settings& s, Page mainPage)
     ui->txtFrom->setText(fromCp1252(s.MailFrom));
     ui->txtUsername->setText(fromCp1252(s.MailUserName));
     ui->txtPassword->setText(QString::fromStdString(s.MailPassword));
+    ui->txtMailTo->setText(fromCp1252(s.MailTo));
+    ui->txtPort->setValue(s.MailPort);
+    ui->lstSecurity->setCurrentIndex(s.MailSecurity);
 }
 
 void TfrmOptions::acceptUnlessRefused()
 {
     // The mail texts go to the settings in the code page (the password does not).
-    for (QLineEdit* box : {ui->txtServer, ui->txtFrom, ui->txtUsername}) {
+    for (QLineEdit* box : {ui->txtServer, ui->txtFrom, ui->txtUsername, ui->txtMailTo}) {
         if (refuseUnkeepableText(this, props_, box->text())) {
             ui->tabOpt->setCurrentWidget(ui->tabEMail);
             box->setFocus();
@@ -111,6 +117,9 @@ void TfrmOptions::btnOKClick(Settings& s) const
     s.MailServer = toCp1252(ui->txtServer->text());
     s.MailUserName = toCp1252(ui->txtUsername->text());
     s.MailPassword = ui->txtPassword->text().toStdString();
+    s.MailTo = toCp1252(ui->txtMailTo->text());
+    s.MailPort = ui->txtPort->value();
+    s.MailSecurity = ui->lstSecurity->currentIndex();
 }
 
 void TfrmOptions::showExampleDate()
@@ -118,6 +127,15 @@ void TfrmOptions::showExampleDate()
     const std::string format =
         joinDateFormat(toCp1252(ui->lstOrder->currentText()), toCp1252(ui->lstSeperator->currentText()));
     ui->lblDate->setText(formatDateTime(format, Clock::now(), QLocale()));
+}
+
+void TfrmOptions::proposeMailPort(int security)
+{
+    // The usual port of each choice (none, STARTTLS, TLS); a port of the
+    // user's own is left alone.
+    constexpr int UsualPorts[] = {25, 587, 465};
+    if (std::find(std::begin(UsualPorts), std::end(UsualPorts), ui->txtPort->value()) != std::end(UsualPorts))
+        ui->txtPort->setValue(UsualPorts[security]);
 }
 
 } // namespace listrel::ui

@@ -33,6 +33,7 @@ private:
     void acceptUnlessRefused();
     void btnOKClick(Settings& settings) const;
     void showExampleDate();
+    void proposeMailPort(int security);
 
     std::unique_ptr<Ui::TfrmOptions> ui;
     const PProperties& props_;

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "app/properties.h"
+#include "mail_document.h"
+
+#include <QObject>
+
+class QWidget;
+
+namespace listrel::ui {
+
+class TSmtpTestForm;
+
+// File > Send as E-Mail: checks that mail is set up and the network is
+// there, takes the document of the page shown and opens the E-Mail window.
+class MailCommand : public QObject {
+    Q_OBJECT
+
+public:
+    MailCommand(const PProperties& props, MailDocumentSource document, QWidget* window);
+
+    void mnuEMailClick();
+
+    // Created on first use and kept.
+    TSmtpTestForm& form();
+
+private:
+    QString msg(int32_t id) const;
+
+    const PProperties& props_;
+    MailDocumentSource document_;
+    QWidget* window_;
+    TSmtpTestForm* form_ = nullptr;
+};
+
+} // namespace listrel::ui

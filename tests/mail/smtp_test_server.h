@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QList>
+#include <QProcess>
+#include <QSslCertificate>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace listrel::test {
+
+// A real SMTP server on 127.0.0.1 (smtp_test_server.py), started for one
+// test and ended with it. What it received is read back as the events the
+// script recorded.
+class SmtpTestServer {
+public:
+    explicit SmtpTestServer(const QStringList& arguments = {})
+    {
+        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process_.start(QStringLiteral(LISTREL_PYTHON),
+                       QStringList{QStringLiteral(LISTREL_SMTP_TEST_SERVER), QStringLiteral("--dir"), dir_.path()}
+                           + arguments);
+        while (process_.waitForReadyRead(15'000)) {
+            if (!process_.canReadLine())
+                continue;
+            const QByteArray line = process_.readLine().trimmed();
+            if (line.startsWith("PORT "))
+                port_ = static_cast<quint16>(line.mid(5).toUInt());
+            break;
+        }
+        if (port_ == 0)
+            ADD_FAILURE() << "the SMTP test server did not start";
+    }
+
+    ~SmtpTestServer()
+    {
+        // The server ends when its input closes; a raw mode is ended outright.
+        process_.closeWriteChannel();
+        if (!process_.waitForFinished(3'000)) {
+            process_.kill();
+            process_.waitForFinished(3'000);
+        }
+    }
+
+    quint16 port() const { return port_; }
+
+    QList<QSslCertificate> certificate() const
+    {
+        return QSslCertificate::fromPath(dir_.filePath(QStringLiteral("cert.pem")));
+    }
+
+    // The events of one kind ("message", "auth") in the order they came.
+    QList<QJsonObject> events(const QString& kind) const
+    {
+        QList<QJsonObject> found;
+        QFile file(dir_.filePath(QStringLiteral("events.jsonl")));
+        if (!file.open(QIODevice::ReadOnly))
+            return found;
+        while (!file.atEnd()) {
+            const QJsonObject event = QJsonDocument::fromJson(file.readLine()).object();
+            if (event.value(QStringLiteral("event")).toString() == kind)
+                found.append(event);
+        }
+        return found;
+    }
+
+private:
+    QTemporaryDir dir_;
+    QProcess process_;
+    quint16 port_ = 0;
+};
+
+} // namespace listrel::test
