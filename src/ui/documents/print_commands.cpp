@@ -2,6 +2,7 @@
 
 #include "active_page.h"
 #include "documents/grocery_documents.h"
+#include "platform/icons.h"
 #include "platform/print_dialogs.h"
 #include "preview_window.h"
 #include "text/message_ids.h"
@@ -27,6 +28,8 @@ PrintCommands::PrintCommands(PProperties& props, const ActivePage& page, QWidget
     mnuPrintCat_->setShortcut(QKeySequence::Print);
     btnPrint_->setToolTip(QStringLiteral("Print Grocery List..."));
     btnPrintRec_->setToolTip(QStringLiteral("Print Recipe..."));
+    for (QAction* button : {btnPrint_, btnPrintRec_, btnPrintEv_})
+        button->setIcon(programIcon("print"));
     for (QAction* print : {mnuPrintCat_, btnPrint_, btnPrintRec_, btnPrintEv_})
         connect(print, &QAction::triggered, this, &PrintCommands::Print1Click);
     connect(mnuPrintAlpha_, &QAction::triggered, this, &PrintCommands::mnuPrintAlphaClick);
