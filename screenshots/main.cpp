@@ -230,7 +230,6 @@ bool photograph(const QString& helpFolder, const QString& programDir, const Lang
     ui::NetworkState::fix(true);
     camera.takeDialog(part<QAction>(main, "mnuEMail"), "mail-window", [](QDialog& dialog) {
         part<QLineEdit>(dialog, "ToEdit")->setText(QStringLiteral("john@example.com"));
-        part<QLineEdit>(dialog, "SubjectEdit")->setText(QStringLiteral("Saturday"));
         part<QPlainTextEdit>(dialog, "MsgMemo")->setPlainText(QStringLiteral("Could you do the shopping?"));
     });
     ui::NetworkState::fix(std::nullopt);
