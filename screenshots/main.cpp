@@ -23,7 +23,6 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
@@ -228,10 +227,8 @@ bool photograph(const QString& helpFolder, const QString& programDir, const Lang
     props.settings.MailServer = "smtp.example.com";
     props.settings.MailFrom = "jane@example.com";
     ui::NetworkState::fix(true);
-    camera.takeDialog(part<QAction>(main, "mnuEMail"), "mail-window", [](QDialog& dialog) {
-        part<QLineEdit>(dialog, "ToEdit")->setText(QStringLiteral("john@example.com"));
-        part<QPlainTextEdit>(dialog, "MsgMemo")->setPlainText(QStringLiteral("Could you do the shopping?"));
-    });
+    camera.takeDialog(part<QAction>(main, "mnuEMail"), "mail-window",
+                      [](QDialog& dialog) { part<QLineEdit>(dialog, "ToEdit")->setText(QStringLiteral("john@example.com")); });
     ui::NetworkState::fix(std::nullopt);
 
     part<QToolButton>(main, "btnPageRecipes")->click();
