@@ -226,6 +226,13 @@ bool photograph(const QString& helpFolder, const QString& programDir, const Lang
     // Mail is set up with a server of the example domain; nothing is sent.
     props.settings.MailServer = "smtp.example.com";
     props.settings.MailFrom = "jane@example.com";
+    props.settings.MailUserName = "jane@example.com";
+    props.settings.MailPort = 587;
+    props.settings.MailSecurity = static_cast<int32_t>(MailSecurityChoice::StartTls);
+    camera.takeDialog(part<QAction>(main, "mnuPreferences"), "preferences-mail", [](QDialog& dialog) {
+        auto* tabs = part<QTabWidget>(dialog, "tabOpt");
+        tabs->setCurrentWidget(part<QWidget>(dialog, "tabEMail"));
+    });
     ui::NetworkState::fix(true);
     camera.takeDialog(part<QAction>(main, "mnuEMail"), "mail-window",
                       [](QDialog& dialog) { part<QLineEdit>(dialog, "ToEdit")->setText(QStringLiteral("john@example.com")); });
