@@ -13,6 +13,7 @@
 #include "io/database_file.h"
 #include "platform/clock.h"
 #include "platform/message_box.h"
+#include "platform/network_state.h"
 #include "settings/settings.h"
 
 #include <QAction>
@@ -34,6 +35,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -67,24 +69,45 @@ public:
             fail(QStringLiteral("cannot write ") + file);
     }
 
-    // Runs `command`, which opens a modal dialog, and takes the dialog once
-    // it is shown, after `prepare` filled it; then closes it unconfirmed.
+    // A dialog to take: how to fill it before, and how to close it after
+    // (unconfirmed unless told otherwise).
+    struct Shot {
+        const char* name;
+        std::function<void(QDialog&)> prepare = {};
+        std::function<void(QDialog&)> close = [](QDialog& dialog) { dialog.reject(); };
+    };
+
+    // Runs `command`, which opens the modal dialogs of `shots` one after the
+    // other, and takes each once it is shown.
+    void takeDialogs(QAction* command, std::vector<Shot> shots)
+    {
+        size_t next = 0;
+        const QDialog* previous = nullptr;
+        std::function<void(int)> waitForDialog = [&](int triesLeft) {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog || dialog == previous) {
+                if (triesLeft > 0)
+                    QTimer::singleShot(10, [&, triesLeft] { waitForDialog(triesLeft - 1); });
+                return;
+            }
+            const Shot& shot = shots[next++];
+            previous = dialog;
+            if (shot.prepare)
+                shot.prepare(*dialog);
+            take(*dialog, shot.name);
+            if (next < shots.size())
+                QTimer::singleShot(0, [&] { waitForDialog(100); });
+            shot.close(*dialog);
+        };
+        QTimer::singleShot(0, [&] { waitForDialog(100); });
+        command->trigger();
+        for (size_t missing = next; missing < shots.size(); ++missing)
+            fail(QStringLiteral("no dialog for ") + QLatin1String(shots[missing].name));
+    }
+
     void takeDialog(QAction* command, const char* name, const std::function<void(QDialog&)>& prepare = {})
     {
-        bool shown = false;
-        QTimer::singleShot(0, [&] {
-            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!dialog)
-                return;
-            shown = true;
-            if (prepare)
-                prepare(*dialog);
-            take(*dialog, name);
-            dialog->reject();
-        });
-        command->trigger();
-        if (!shown)
-            fail(QStringLiteral("no dialog for ") + QLatin1String(name));
+        takeDialogs(command, {{name, prepare}});
     }
 
     bool failed() const { return failed_; }
@@ -109,9 +132,9 @@ T* part(QWidget& window, const char* name)
     return found;
 }
 
-void select(QTreeWidget* tree, const QString& caption)
+void select(QTreeWidget* tree, const QString& caption, int column = 0)
 {
-    const auto found = tree->findItems(caption, Qt::MatchExactly | Qt::MatchRecursive);
+    const auto found = tree->findItems(caption, Qt::MatchExactly | Qt::MatchRecursive, column);
     if (found.isEmpty())
         throw std::runtime_error("no entry " + caption.toStdString());
     tree->scrollToItem(found.front());
@@ -197,14 +220,55 @@ bool photograph(const QString& helpFolder, const QString& programDir, const Lang
         part<QLabel>(dialog, "lblDatabase")->setText(QStringLiteral("~/.local/share/Brenvik/Listrel/database.dat"));
     });
 
+    camera.takeDialog(part<QAction>(main, "mnuPrintCat"), "print-preview",
+                      [](QDialog& dialog) { dialog.resize(640, 480); });
+
+    // Mail is set up with a server of the example domain; nothing is sent.
+    props.settings.MailServer = "smtp.example.com";
+    props.settings.MailFrom = "jane@example.com";
+    props.settings.MailUserName = "jane@example.com";
+    props.settings.MailPort = 587;
+    props.settings.MailSecurity = static_cast<int32_t>(MailSecurityChoice::StartTls);
+    camera.takeDialog(part<QAction>(main, "mnuPreferences"), "preferences-mail", [](QDialog& dialog) {
+        auto* tabs = part<QTabWidget>(dialog, "tabOpt");
+        tabs->setCurrentWidget(part<QWidget>(dialog, "tabEMail"));
+    });
+    ui::NetworkState::fix(true);
+    camera.takeDialog(part<QAction>(main, "mnuEMail"), "mail-window",
+                      [](QDialog& dialog) { part<QLineEdit>(dialog, "ToEdit")->setText(QStringLiteral("john@example.com")); });
+    ui::NetworkState::fix(std::nullopt);
+
     part<QToolButton>(main, "btnPageRecipes")->click();
     select(part<QTreeWidget>(main, "lstRecipes"), QStringLiteral("Spaghetti with tomato sauce"));
     QWidget* ingredients = part<QWidget>(main, "tabIngredients");
     qobject_cast<QTabWidget*>(ingredients->parentWidget()->parentWidget())->setCurrentWidget(ingredients);
     camera.take(main, "main-recipes");
 
+    part<QAction>(main, "NewIngredient1")->trigger();
+    // The dialogs of the page hold boxes of the same names: these are the panel's.
+    QWidget& panel = *part<QWidget>(main, "pnlAddIng");
+    part<QLineEdit>(panel, "txtCaption1")->setText(QStringLiteral("Basil"));
+    part<QComboBox>(panel, "txtAnz")->setEditText(QStringLiteral("2"));
+    part<QComboBox>(panel, "txtUnit")->setEditText(QStringLiteral("g"));
+    part<QComboBox>(panel, "lstManner")->setEditText(QStringLiteral("chopped"));
+    camera.take(main, "main-ingredients");
+    part<QPushButton>(main, "btnFinish")->click();
+
+    // The spaghetti's unit is not its product's: the second dialog asks about it.
+    using Shot = Photographer::Shot;
+    camera.takeDialogs(part<QAction>(main, "AddRecipe1"),
+                       {Shot{"servings-dialog", {}, [](QDialog& dialog) { part<QPushButton>(dialog, "Button1")->click(); }},
+                        Shot{"conflict-dialog", {}, [](QDialog& dialog) { part<QPushButton>(dialog, "Button2")->click(); }}});
+    camera.takeDialog(part<QAction>(main, "ExpRdat"), "tick-dialog", [](QDialog& dialog) {
+        auto* tree = part<QTreeWidget>(dialog, "lstKategorien");
+        tree->expandAll();
+        tree->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    });
+
     part<QToolButton>(main, "btnPageCalendar")->click();
     camera.take(main, "main-calendar");
+    select(part<QTreeWidget>(main, "lstEvents"), QStringLiteral("Spaghetti with tomato sauce"), 3);
+    camera.takeDialog(part<QAction>(main, "EditEvent1"), "event-dialog");
     return !camera.failed();
 }
 

@@ -3,6 +3,7 @@
 
 #include "io/database_file.h"
 
+#include "app/caption_table.h"
 #include "app/credits_window.h"
 #include "app/manual_sections.h"
 #include "platform/desktop_links.h"
@@ -18,6 +19,9 @@
 #include <QUrlQuery>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string_view>
 
 namespace listrel {
 namespace {
@@ -124,6 +128,19 @@ TEST(ManualSections, EveryDialogSectionIsInEveryLanguage)
                     << section.dialog << ": " << language << "/" << section.page << "#" << section.anchor;
             }
         }
+    }
+}
+
+// F1 finds a dialog by its object name, the name its captions are listed
+// under: a section must name a window of the program, or F1 never opens it.
+TEST(ManualSections, EverySectionNamesAWindowOfTheProgram)
+{
+    const auto rows = ui::captionRows();
+    for (const ui::ManualSection& section : ui::manualSections()) {
+        const bool known = std::any_of(rows.begin(), rows.end(), [&](const ui::CaptionRow& row) {
+            return std::string_view(row.window) == section.dialog;
+        });
+        EXPECT_TRUE(known) << section.dialog;
     }
 }
 

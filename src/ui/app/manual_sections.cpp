@@ -16,6 +16,7 @@ constexpr ManualSection Sections[] = {
     {"TfrmNrServings", "calendar.html", "servings"},
     {"TfrmConflict", "calendar.html", "conflicts"},
     {"TfrmAddE", "calendar.html", "event-dialog"},
+    {"TfrmDays", "calendar.html", "week"},
     {"TfrmPreview", "printing.html", "preview"},
     {"TfrmTreePreview", "exchange.html", "choose-recipes"},
     {"TfrmChooseCat", "exchange.html", "new-products"},
