@@ -213,6 +213,10 @@ void TfrmMain::setDesignedColumnWidths()
     for (QTreeWidget* view : {grocery_->catalogueView(), grocery_->listView()})
         for (int column = 0; column < ProductColumnCount; ++column)
             view->setColumnWidth(column, productWidths[column]);
+    // Ingredient, amount, unit: room for a product's full name.
+    constexpr int ingredientWidths[] = {200, 70, 90};
+    for (int column = 0; column < 3; ++column)
+        recipes_->ingredientView()->setColumnWidth(column, ingredientWidths[column]);
 }
 
 bool TfrmMain::FormShow()
