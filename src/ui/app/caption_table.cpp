@@ -430,6 +430,8 @@ constexpr CaptionRow Rows[] = {
     {56007, "TfrmOptions", "lblPort"},
     {56008, "TfrmOptions", "lblSecurity"},
     {56009, "TfrmOptions", "lstSecurity", 0},
+    {56010, "TfrmOptions", "tabEMail"},
+    {56011, "TfrmOptions", "Label5"},
 };
 
 void setCaption(QObject* component, int column, const QString& text)
