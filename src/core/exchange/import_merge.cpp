@@ -5,20 +5,13 @@
 #include "model/node_fields.h"
 #include "model/product_array.h"
 #include "model/text.h"
+#include "text/text_lines.h"
 
 #include <unordered_map>
 
 namespace listrel {
 
 namespace {
-
-std::string trimmed(std::string_view text)
-{
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
-}
 
 // The products and grocery containers, by name. The sorted arrays hold what
 // was there before the merge; what the merge or the user makes meanwhile
@@ -148,7 +141,7 @@ private:
                     result_.stopped = true;
                 if (answer.choice != UnknownProductAnswer::Choice::Add)
                     return;
-                if (const std::string edited = trimmed(answer.productName); !edited.empty() && edited != name) {
+                if (const std::string edited(trimmed(answer.productName)); !edited.empty() && edited != name) {
                     name = edited;
                     product = names_.product(name);
                 }

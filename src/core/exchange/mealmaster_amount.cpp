@@ -1,5 +1,7 @@
 #include "exchange/mealmaster_amount.h"
 
+#include "text/text_lines.h"
+
 #include <charconv>
 
 namespace listrel {
@@ -9,14 +11,6 @@ namespace {
 bool isDigit(char c)
 {
     return c >= '0' && c <= '9';
-}
-
-std::string_view trimmed(std::string_view text)
-{
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 // The Windows-1252 characters one quarter, one half and three quarters.

@@ -18,13 +18,8 @@ namespace listrel {
 
 namespace {
 
-std::string_view trimmed(std::string_view text)
-{
-    const size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
+// Fields are padded with blanks and tabs.
+constexpr std::string_view Blanks = " \t";
 
 std::string_view column(std::string_view line, size_t from, size_t width = std::string_view::npos)
 {
@@ -34,10 +29,10 @@ std::string_view column(std::string_view line, size_t from, size_t width = std::
 // The text after `field` when the trimmed line starts with it.
 std::optional<std::string_view> headerField(std::string_view line, std::string_view field)
 {
-    line = trimmed(line);
+    line = trimmed(line, Blanks);
     if (!line.starts_with(field))
         return std::nullopt;
-    return trimmed(line.substr(field.size()));
+    return trimmed(line.substr(field.size()), Blanks);
 }
 
 // "4 servings" gives 4, "1 loaf" 1; no number, or 0, gives 1.
@@ -55,7 +50,7 @@ uint16_t servingsOf(std::string_view yield)
 // Cut to the longest name, without the blanks the cut may leave at its end.
 std::string cutName(std::string_view name)
 {
-    return std::string(trimmed(name.substr(0, MaxNameLength)));
+    return std::string(trimmed(name.substr(0, MaxNameLength), Blanks));
 }
 
 bool isQuantityCharacter(char c)
@@ -76,15 +71,15 @@ struct IngredientColumns {
 IngredientColumns ingredientColumns(std::string_view part)
 {
     IngredientColumns columns;
-    columns.quantity = trimmed(column(part, 0, QuantityWidth));
-    const std::string_view afterQuantity = trimmed(column(part, QuantityWidth));
+    columns.quantity = trimmed(column(part, 0, QuantityWidth), Blanks);
+    const std::string_view afterQuantity = trimmed(column(part, QuantityWidth), Blanks);
     if (columns.quantity.empty() && afterQuantity.starts_with('-')) {
         columns.continues = true;
-        columns.name = trimmed(afterQuantity.substr(1));
+        columns.name = trimmed(afterQuantity.substr(1), Blanks);
         return columns;
     }
-    columns.unit = trimmed(column(part, UnitColumn, UnitWidth));
-    columns.name = trimmed(column(part, NameColumn));
+    columns.unit = trimmed(column(part, UnitColumn, UnitWidth), Blanks);
+    columns.name = trimmed(column(part, NameColumn), Blanks);
     return columns;
 }
 
@@ -96,7 +91,7 @@ bool hasQuantity(std::string_view part)
     return std::all_of(quantity.begin(), quantity.end(), isQuantityCharacter)
         && quantity.find_first_of("0123456789\xBC\xBD\xBE") != std::string_view::npos
         && (part.size() <= QuantityWidth || part[QuantityWidth] == ' ')
-        && !trimmed(column(part, NameColumn)).empty();
+        && !trimmed(column(part, NameColumn), Blanks).empty();
 }
 
 // Where a second ingredient starts on a line of two columns, or npos.
@@ -164,7 +159,7 @@ private:
             } else if (blanks > 0) {
                 break;
             } else if (const auto categories = headerField(line, "Categories:")) {
-                category = trimmed(categories->substr(0, categories->find(',')));
+                category = trimmed(categories->substr(0, categories->find(',')), Blanks);
             } else if (const auto yield = headerField(line, "Yield:")) {
                 recipe->Servings = servingsOf(*yield);
             } else if (const auto servings = headerField(line, "Servings:")) {

@@ -3,6 +3,7 @@
 #include "grocery/product_entry.h"
 #include "model/item_tree.h"
 #include "text/text_codec.h"
+#include "text/text_lines.h"
 
 #include <QLocale>
 
@@ -15,6 +16,9 @@ namespace listrel {
 
 namespace {
 
+// Blanks around fields and lines, a CR of a CR LF line end included.
+constexpr std::string_view Blanks = " \t\r";
+
 // What is wrong with the line being parsed; the caller adds the line number.
 struct LineError {
     std::string reason;
@@ -25,21 +29,12 @@ struct LineError {
     throw LineError{std::move(reason)};
 }
 
-std::string_view trimmed(std::string_view s)
-{
-    constexpr std::string_view Blanks = " \t\r";
-    const size_t first = s.find_first_not_of(Blanks);
-    if (first == std::string_view::npos)
-        return {};
-    return s.substr(first, s.find_last_not_of(Blanks) - first + 1);
-}
-
 std::vector<std::string_view> splitFields(std::string_view s)
 {
     std::vector<std::string_view> fields;
     for (size_t start = 0;;) {
         const size_t bar = s.find('|', start);
-        fields.push_back(trimmed(s.substr(start, bar - start)));
+        fields.push_back(trimmed(s.substr(start, bar - start), Blanks));
         if (bar == std::string_view::npos)
             return fields;
         start = bar + 1;
@@ -164,13 +159,13 @@ Database parseCatalogue(std::string_view utf8)
     for (size_t start = 0; start <= utf8.size();) {
         ++lineNumber;
         const size_t end = std::min(utf8.find('\n', start), utf8.size());
-        const std::string_view line = trimmed(utf8.substr(start, end - start));
+        const std::string_view line = trimmed(utf8.substr(start, end - start), Blanks);
         start = end + 1;
         if (line.empty() || line.starts_with('#'))
             continue;
         const size_t space = std::min(line.find_first_of(" \t"), line.size());
         try {
-            builder.addLine(line.substr(0, space), trimmed(line.substr(space)));
+            builder.addLine(line.substr(0, space), trimmed(line.substr(space), Blanks));
         } catch (const LineError& error) {
             throw CatalogueError(lineNumber, error.reason);
         }

@@ -15,7 +15,8 @@ namespace listrel {
 
 namespace {
 
-std::string_view trimmed(std::string_view text)
+// Import files come from other programs: any control character around a field is padding.
+std::string_view withoutControlsAround(std::string_view text)
 {
     const auto blank = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
     while (!text.empty() && blank(text.front()))
@@ -28,13 +29,13 @@ std::string_view trimmed(std::string_view text)
 // Without surrounding blanks, cut to 50 characters.
 Text cutName(std::string_view name)
 {
-    return Text(trimmed(name).substr(0, MaxNameLength));
+    return Text(withoutControlsAround(name).substr(0, MaxNameLength));
 }
 
 // "1.5" and "1,5" alike, whatever the locale; 1 for anything else.
 float importedAmount(std::string_view field)
 {
-    const std::string_view number = trimmed(field);
+    const std::string_view number = withoutControlsAround(field);
     QByteArray text(number.data(), static_cast<qsizetype>(number.size()));
     text.replace(',', '.');
     bool ok = false;
@@ -76,7 +77,7 @@ std::unique_ptr<PItem> readGroceryImport(std::string_view bytes, std::string_vie
         product->Caption = cutName(fields[0]);
         product->Amount = importedAmount(fields.size() > 1 ? fields[1] : std::string_view());
         if (fields.size() > 2)
-            product->UnitName = Text(trimmed(fields[2]));
+            product->UnitName = Text(withoutControlsAround(fields[2]));
     }
     return root;
 }

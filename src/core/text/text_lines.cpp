@@ -28,4 +28,12 @@ std::vector<std::string_view> tabFields(std::string_view line, size_t maxFields)
     return fields;
 }
 
+std::string_view trimmed(std::string_view text, std::string_view blanks)
+{
+    const size_t first = text.find_first_not_of(blanks);
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
+}
+
 } // namespace listrel

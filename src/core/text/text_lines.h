@@ -26,6 +26,9 @@ private:
     std::string_view rest_;
 };
 
+// `text` without the `blanks` it starts and ends with.
+std::string_view trimmed(std::string_view text, std::string_view blanks = " ");
+
 // The TAB-separated fields of `line`, at most `maxFields`: anything after
 // the last one taken is left out.
 std::vector<std::string_view> tabFields(std::string_view line, size_t maxFields);
