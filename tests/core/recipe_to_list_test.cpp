@@ -93,7 +93,7 @@ TEST_F(RecipeToList, AProductOnTheListIsProposedItsSum)
     EXPECT_DOUBLE_EQ(asked.needed, 3);
     EXPECT_DOUBLE_EQ(asked.current, 1);
     EXPECT_DOUBLE_EQ(asked.total, 4);
-    EXPECT_DOUBLE_EQ(asked.sum, 4);
+    EXPECT_EQ(asked.sum, 4);
     EXPECT_EQ(asked.totalUnit, "kg");
     EXPECT_FALSE(asked.converted);
     EXPECT_FLOAT_EQ(flour->Amount, 4.5) << "the total typed is stored";
@@ -140,23 +140,74 @@ TEST_F(RecipeToList, AConvertedNeedAddsToTheAmountOnTheList)
     ProductNeed need{flour, 300, "g"};
     const ConflictProposal asked = proposeConflict(need);
     EXPECT_DOUBLE_EQ(asked.total, 0.55);
-    EXPECT_DOUBLE_EQ(asked.sum, 0.55);
+    EXPECT_DOUBLE_EQ(asked.sum.value_or(0), 0.55);
     EXPECT_EQ(conversionNote(asked, QLocale::c()), "0.25 kg + 300 g = 0.55 kg");
     EXPECT_EQ(conversionNote(asked, QLocale(QLocale::German)), "0,25 kg + 300 g = 0,55 kg");
 }
 
-TEST_F(RecipeToList, UnitsOfNoKnownSizeKeepTheirNumbers)
+TEST_F(RecipeToList, UnitPairsConvertAddOrLeaveTheChoiceToTheUser)
 {
-    flour->UnitName = "pack";
-    ProductNeed need{flour, 300, "g"};
-    ConflictProposal asked = proposeConflict(need);
-    EXPECT_DOUBLE_EQ(asked.total, 300) << "off the list: the amount needed, in the product's unit";
-    EXPECT_EQ(asked.totalUnit, "pack");
-    EXPECT_TRUE(conversionNote(asked, QLocale::c()).isEmpty());
+    constexpr std::optional<double> noSum;
+    const struct {
+        const char* listedUnit;
+        bool onList;
+        double listed;
+        double needed;
+        const char* neededUnit;
+        double total;
+        const char* totalUnit;
+        std::optional<double> sum;
+        bool packs;
+    } cases[] = {
+        // Packs named by their quantity: the need becomes whole packs, rounded up.
+        {"250 g", true, 4, 75, "g", 5, "250 g", 5, true},
+        {"250 g", true, 4, 500, "g", 6, "250 g", 6, true},
+        {"250 g", true, 4, 501, "g", 7, "250 g", 7, true},
+        {"250 g", false, 0, 0.3, "kg", 2, "250 g", 2, true},
+        {"1 l", true, 1, 200, "ml", 2, "1 l", 2, true},
+        {"1,5 kg", true, 1, 2, "kg", 3, "1,5 kg", 3, true},
+        {"500g", true, 1, 500, "g", 2, "500g", 2, true},
+        // Metric units of one kind convert exactly.
+        {"kg", true, 1, 300, "g", 1.3, "kg", 1.3, false},
+        {"ml", true, 100, 0.25, "l", 350, "ml", 350, false},
+        {"g", true, 100, 1, "250 g", 350, "g", 350, false},
+        // Units of no known size or of another kind never add up.
+        {"250 g", true, 4, 2, "cup", 4, "250 g", noSum, false},
+        {"pack", true, 1, 300, "g", 1, "pack", noSum, false},
+        {"1 l", true, 2, 300, "g", 2, "1 l", noSum, false},
+        {"piece", true, 3, 2, "tbsp", 3, "piece", noSum, false},
+        // Off the list with units that do not convert: the need as the recipe has it.
+        {"pack", false, 0, 300, "g", 300, "g", noSum, false},
+        // Equal units add as they are.
+        {"piece", true, 3, 2, "piece", 5, "piece", 5, false},
+    };
+    for (const auto& c : cases) {
+        flour->UnitName = c.listedUnit;
+        flour->OnList = c.onList;
+        flour->Amount = static_cast<float>(c.listed);
+        const ConflictProposal asked = proposeConflict({flour, c.needed, c.neededUnit});
+        const std::string label = std::to_string(c.needed) + " " + c.neededUnit + " to " + c.listedUnit;
+        EXPECT_NEAR(asked.total, c.total, 1e-6) << label;
+        EXPECT_EQ(asked.totalUnit, c.totalUnit) << label;
+        EXPECT_EQ(asked.sum.has_value(), c.sum.has_value()) << label;
+        if (asked.sum && c.sum) {
+            EXPECT_NEAR(*asked.sum, *c.sum, 1e-6) << label;
+        }
+        EXPECT_EQ(asked.packs, c.packs) << label;
+    }
+}
+
+TEST_F(RecipeToList, ThePackNoteCountsPacks)
+{
+    flour->UnitName = "250 g";
     flour->OnList = true;
-    asked = proposeConflict(need);
-    EXPECT_DOUBLE_EQ(asked.total, 1) << "on the list: the amount there";
-    EXPECT_DOUBLE_EQ(asked.sum, 301) << "what + writes";
+    flour->Amount = 4;
+    const ConflictProposal asked = proposeConflict({flour, 75, "g"});
+    EXPECT_EQ(conversionNote(asked, QLocale::c()), "4 x 250 g + 75 g = 5 x 250 g");
+    flour->OnList = false;
+    EXPECT_EQ(conversionNote(proposeConflict({flour, 600, "g"}), QLocale::c()), "600 g = 3 x 250 g");
+    flour->UnitName = "cup";
+    EXPECT_TRUE(conversionNote(proposeConflict({flour, 600, "g"}), QLocale::c()).isEmpty());
 }
 
 TEST_F(RecipeToList, DoNotShowAgainSwitchesAskingOffForTheRestAndLaterCommands)
@@ -238,7 +289,7 @@ TEST_F(RecipeToList, AnAmountBeyondTheLimitStopsThereAndNamesTheProduct)
     ASSERT_EQ(prompts.proposals.size(), 2u);
     EXPECT_TRUE(prompts.proposals[0].limited);
     EXPECT_DOUBLE_EQ(prompts.proposals[0].total, MaxAmount) << "the question proposes what it can keep";
-    EXPECT_DOUBLE_EQ(prompts.proposals[0].sum, MaxAmount);
+    EXPECT_EQ(prompts.proposals[0].sum, MaxAmount);
     EXPECT_FALSE(prompts.proposals[1].limited);
     EXPECT_EQ(prompts.limited.size(), 2u);
 }

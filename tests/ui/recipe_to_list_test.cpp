@@ -163,6 +163,71 @@ TEST_F(RecipeToListTest, GramsForAProductInKilogramsAreAskedAboutAndConverted)
     EXPECT_FALSE(program.props.settings.PromptRecipeToList) << "do not show again";
 }
 
+TEST_F(RecipeToListTest, TheSumOfAListedProductFollowsItsUnit)
+{
+    const struct {
+        const char* listedUnit;
+        float needed;
+        const char* neededUnit;
+        const char* total;
+        const char* note;
+        bool addable;
+    } cases[] = {
+        {"250 g", 75, "g", "5.00", "4 x 250 g + 75 g = 5 x 250 g", true},
+        {"kg", 500, "g", "4.50", "4 kg + 500 g = 4.5 kg", true},
+        {"g", 75, "g", "79.00", "", true},
+        {"250 g", 75, "cup", "4.00", "", false},
+        {"pack", 75, "g", "4.00", "", false},
+    };
+    PIngredient* flourNeeded = as<PIngredient>(bread()->FirstChild);
+    for (const auto& c : cases) {
+        flour()->OnList = true;
+        flour()->Amount = 4;
+        flour()->UnitName = c.listedUnit;
+        flourNeeded->Amount = c.needed;
+        flourNeeded->UnitName = c.neededUnit;
+        answerServings("1", [&c] {
+            answerDialogWhenOpen<ui::ConflictDialog>([&c](QDialog& dialog) {
+                EXPECT_EQ(part<QComboBox>(dialog, "totalAmountCombo")->currentText(), c.total) << c.listedUnit;
+                EXPECT_EQ(part<QLabel>(dialog, "conversionLabel")->text(), c.note) << c.listedUnit;
+                EXPECT_EQ(part<QPushButton>(dialog, "addAmountsButton")->isVisible(), c.addable) << c.listedUnit;
+                EXPECT_EQ(part<QPushButton>(dialog, "takeNeededButton")->isVisible(), !c.addable) << c.listedUnit;
+                EXPECT_EQ(part<QLabel>(dialog, "unitsDifferLabel")->isVisible(), !c.addable) << c.listedUnit;
+                click(dialog, "dontAddButton");
+            });
+        });
+        trigger("addRecipeToListAction");
+        EXPECT_FLOAT_EQ(flour()->Amount, 4) << c.listedUnit;
+    }
+}
+
+TEST_F(RecipeToListTest, UnitsThatDoNotConvertLetTheUserChooseAnAmount)
+{
+    flour()->OnList = true;
+    flour()->Amount = 4;
+    flour()->UnitName = "250 g";
+    PIngredient* flourNeeded = as<PIngredient>(bread()->FirstChild);
+    flourNeeded->Amount = 2;
+    flourNeeded->UnitName = "cup";
+    answerServings("1", [] {
+        answerDialogWhenOpen<ui::ConflictDialog>([](QDialog& dialog) {
+            auto* total = part<QComboBox>(dialog, "totalAmountCombo");
+            auto* unit = part<QComboBox>(dialog, "totalUnitCombo");
+            click(dialog, "takeNeededButton");
+            EXPECT_EQ(total->currentText(), "2.00");
+            EXPECT_EQ(unit->currentText(), "cup");
+            click(dialog, "keepListedButton");
+            EXPECT_EQ(total->currentText(), "4.00");
+            EXPECT_EQ(unit->currentText(), "250 g");
+            click(dialog, "takeNeededButton");
+            click(dialog, "addButton");
+        });
+    });
+    trigger("addRecipeToListAction");
+    EXPECT_FLOAT_EQ(flour()->Amount, 2);
+    EXPECT_EQ(flour()->UnitName, "cup");
+}
+
 TEST_F(RecipeToListTest, DontAddAndStopLeaveTheProduct)
 {
     program.props.settings.PromptRecipeToList = true;

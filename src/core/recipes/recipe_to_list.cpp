@@ -9,6 +9,8 @@
 #include "text/message_ids.h"
 #include "text/text_codec.h"
 
+#include <cmath>
+
 namespace listrel {
 
 namespace {
@@ -69,19 +71,26 @@ ConflictProposal proposeConflict(const ProductNeed& need)
     proposal.current = product.amount();
     proposal.currentUnit = product.UnitName;
     proposal.totalUnit = product.UnitName;
-    const bool sameUnit = need.unit == product.UnitName;
-    if (!sameUnit)
-        if (const std::optional<double> factor = conversionFactor(need.unit, product.UnitName))
-            proposal.converted = need.amount * *factor;
-    const double addition = proposal.converted.value_or(need.amount);
-    const double sum = proposal.current + addition;
+    std::optional<double> addition;
+    if (need.unit == product.UnitName) {
+        addition = need.amount;
+    } else if (const std::optional<double> factor = conversionFactor(need.unit, product.UnitName)) {
+        proposal.packs = namesPackSize(product.UnitName);
+        // A pack is bought whole; the tolerance keeps 500 g from becoming 3 packs of "250 g".
+        const double inProductUnit = need.amount * *factor;
+        proposal.converted = proposal.packs ? std::ceil(inProductUnit - 1e-9) : inProductUnit;
+        addition = proposal.converted;
+    }
     double total = proposal.current;
-    if (!product.OnList)
-        total = addition;
-    else if (sameUnit || proposal.converted)
-        total = sum;
+    if (addition) {
+        const double sum = proposal.current + *addition;
+        proposal.sum = limitedAmount(sum);
+        total = product.OnList ? sum : *addition;
+    } else if (!product.OnList) {
+        total = need.amount;
+        proposal.totalUnit = need.unit;
+    }
     // Nothing goes on the list beyond the largest amount the files keep.
-    proposal.sum = limitedAmount(sum);
     proposal.total = limitedAmount(total);
     proposal.limited = proposal.total != total;
     return proposal;
@@ -92,10 +101,14 @@ QString conversionNote(const ConflictProposal& proposal, const QLocale& locale)
     if (!proposal.converted)
         return {};
     const QString needed = amountWithUnit(proposal.needed, proposal.neededUnit, locale);
+    const auto inProductUnit = [&](double value) {
+        return proposal.packs ? noteNumber(value, locale) + QStringLiteral(" x ") + fromCp1252(proposal.totalUnit)
+                              : amountWithUnit(value, proposal.totalUnit, locale);
+    };
     if (!proposal.onList)
-        return needed + QStringLiteral(" = ") + amountWithUnit(*proposal.converted, proposal.totalUnit, locale);
-    return amountWithUnit(proposal.current, proposal.currentUnit, locale) + QStringLiteral(" + ") + needed
-        + QStringLiteral(" = ") + amountWithUnit(proposal.sum, proposal.totalUnit, locale);
+        return needed + QStringLiteral(" = ") + inProductUnit(*proposal.converted);
+    return inProductUnit(proposal.current) + QStringLiteral(" + ") + needed + QStringLiteral(" = ")
+        + inProductUnit(proposal.sum.value_or(proposal.total));
 }
 
 ListingReport placeNeeds(const std::vector<ProductNeed>& needs, Settings& settings, RecipeToListPrompts& prompts)

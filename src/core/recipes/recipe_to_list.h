@@ -40,16 +40,23 @@ struct ConflictProposal {
     // The product's amount and unit, shown while it is on the list.
     double current = 0;
     Text currentUnit;
-    // The proposed total, in the product's unit.
+    // The proposed total and its unit: the product's, or, for a product off
+    // the list whose unit does not convert, the need's.
     double total = 0;
     Text totalUnit;
-    // What "+" writes: the current amount plus the amount needed.
-    double sum = 0;
+    // What "+" writes: the current amount plus the amount needed in the
+    // product's unit; none when the units do not convert, as numbers of
+    // different units never add up.
+    std::optional<double> sum;
     // The total would go beyond MaxAmount and stops there (so does the sum).
     bool limited = false;
     // The amount needed in the product's unit, when the two units are of
-    // the same kind but spelt differently (300 g as 0.3 kg).
+    // the same kind but spelt differently (300 g as 0.3 kg, 75 g as 1 pack
+    // of "250 g").
     std::optional<double> converted;
+    // The product's unit names a pack ("250 g"): the converted need is the
+    // number of packs it takes, rounded up.
+    bool packs = false;
 };
 
 struct ConflictAnswer {
@@ -83,7 +90,8 @@ std::vector<ProductNeed> recipeNeeds(const PRecipe& recipe, uint16_t servings);
 ConflictProposal proposeConflict(const ProductNeed& need);
 
 // "0.25 kg + 300 g = 0.55 kg" for a converted need on the list, "300 g =
-// 0.3 kg" for one not on the list; empty when nothing was converted.
+// 0.3 kg" for one not on the list, "4 x 250 g + 75 g = 5 x 250 g" for packs;
+// empty when nothing was converted.
 QString conversionNote(const ConflictProposal& proposal, const QLocale& locale);
 
 // What became of each need handed to placeNeeds.

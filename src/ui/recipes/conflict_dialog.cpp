@@ -32,6 +32,10 @@ ConflictDialog::ConflictDialog(PProperties& props, QWidget* parent)
     ui->totalUnitCombo->lineEdit()->setMaxLength(UnitLength);
     KeyFilter::install(ui->totalAmountCombo, KeyRule::DecimalNumber);
     connect(ui->addAmountsButton, &QPushButton::clicked, this, &ConflictDialog::onAddAmountsClicked);
+    connect(ui->keepListedButton, &QPushButton::clicked, this,
+            [this] { chooseTotal(proposal_.current, proposal_.currentUnit); });
+    connect(ui->takeNeededButton, &QPushButton::clicked, this,
+            [this] { chooseTotal(proposal_.needed, proposal_.neededUnit); });
     connect(ui->addButton, &QPushButton::clicked, this, &ConflictDialog::onAddClicked);
     connect(ui->dontAddButton, &QPushButton::clicked, this, [this] {
         answer_.choice = ConflictAnswer::Choice::DontAdd;
@@ -71,10 +75,15 @@ void ConflictDialog::prepare(const ConflictProposal& proposal)
     ui->neededUnitLabel->setText(fromCp1252(proposal.neededUnit));
     ui->currentAmountLabel->setText(amountText(proposal.current));
     ui->currentUnitLabel->setText(fromCp1252(proposal.currentUnit));
-    for (QWidget* onList :
-         std::initializer_list<QWidget*>{ui->alreadyListedLabel, ui->currentLabel, ui->currentAmountLabel,
-                                         ui->currentUnitLabel, ui->addAmountsButton})
+    proposal_ = proposal;
+    for (QWidget* onList : std::initializer_list<QWidget*>{ui->alreadyListedLabel, ui->currentLabel,
+                                                           ui->currentAmountLabel, ui->currentUnitLabel})
         onList->setVisible(proposal.onList);
+    // Numbers of units that do not convert are never added: the user picks one amount.
+    ui->addAmountsButton->setVisible(proposal.onList && proposal.sum);
+    for (QWidget* choice :
+         std::initializer_list<QWidget*>{ui->unitsDifferLabel, ui->keepListedButton, ui->takeNeededButton})
+        choice->setVisible(proposal.onList && !proposal.sum);
     ui->dontAskAgainCheck->setVisible(!proposal.onList);
     ui->dontAskAgainCheck->setChecked(false);
     const QString note = conversionNote(proposal, QLocale());
@@ -83,7 +92,6 @@ void ConflictDialog::prepare(const ConflictProposal& proposal)
 
     fillFromPickList(ui->totalUnitCombo, props_.Trees.UnitList.get());
     ui->totalUnitCombo->setCurrentText(fromCp1252(proposal.totalUnit));
-    sum_ = proposal.sum;
     ui->totalAmountCombo->setCurrentText(totalText(proposal.total));
     ui->totalAmountCombo->setFocus();
     ui->totalAmountCombo->lineEdit()->selectAll();
@@ -92,7 +100,14 @@ void ConflictDialog::prepare(const ConflictProposal& proposal)
 
 void ConflictDialog::onAddAmountsClicked()
 {
-    ui->totalAmountCombo->setCurrentText(totalText(sum_));
+    if (proposal_.sum)
+        chooseTotal(*proposal_.sum, proposal_.totalUnit);
+}
+
+void ConflictDialog::chooseTotal(double amount, const Text& unit)
+{
+    ui->totalAmountCombo->setCurrentText(totalText(amount));
+    ui->totalUnitCombo->setCurrentText(fromCp1252(unit));
     ui->totalAmountCombo->setFocus();
 }
 

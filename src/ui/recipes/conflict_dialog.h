@@ -16,8 +16,10 @@ namespace listrel::ui {
 
 // Asks what to do with one product a recipe needs: shows the amount
 // needed and, for a product on the list, the amount there; proposes a
-// total, which the user may change; "+" writes the sum. Add checks the total
-// and unit before the dialog closes. Closing the dialog stops like Stop.
+// total, which the user may change; "+" writes the sum. When the units do
+// not convert, "+" gives way to a choice between the amount on the list and
+// the amount needed. Add checks the total and unit before the dialog
+// closes. Closing the dialog stops like Stop.
 class ConflictDialog : public QDialog {
     Q_OBJECT
 
@@ -30,6 +32,7 @@ public:
 private:
     void prepare(const ConflictProposal& proposal);
     void onAddAmountsClicked();
+    void chooseTotal(double amount, const Text& unit);
     void onAddClicked();
     void refuse(const QString& text, QWidget* field);
     QString amountText(double amount) const;
@@ -37,7 +40,7 @@ private:
 
     std::unique_ptr<Ui::ConflictDialog> ui;
     PProperties& props_;
-    double sum_ = 0;
+    ConflictProposal proposal_;
     ConflictAnswer answer_;
 };
 
