@@ -257,6 +257,13 @@
     X(AmountLimited, 24612)         /* recipe to list: %1 the product, %2 the largest amount */                        \
     X(FoodLinesSkipped, 24613)      /* %1 lines of %2 longer than %3 characters left out */
 
+// What a grocery list import brought in.
+#define LISTREL_MESSAGES_LIST_IMPORT(X)                                                                                \
+    X(ImportedProductsWhere, 24711)    /* %1 products imported into %2, the store or category */                       \
+    X(ImportedProductsTop, 24712)      /* %1 products imported at the top of the catalogue */                          \
+    X(ImportCharactersReplaced, 24713) /* %1 characters replaced by their closest text */                              \
+    X(ImportPutOnList, 24714)          /* put the imported products on the grocery list? */
+
 #define LISTREL_MESSAGES(X)                                                                                            \
     LISTREL_MESSAGES_APP(X)                                                                                            \
     LISTREL_MESSAGES_FILE_FAULTS(X)                                                                                    \
@@ -270,7 +277,8 @@
     LISTREL_MESSAGES_DOCUMENTS(X)                                                                                      \
     LISTREL_MESSAGES_CALENDAR(X)                                                                                       \
     LISTREL_MESSAGES_MAIL(X)                                                                                           \
-    LISTREL_MESSAGES_DATA_SAFETY(X)
+    LISTREL_MESSAGES_DATA_SAFETY(X)                                                                                    \
+    LISTREL_MESSAGES_LIST_IMPORT(X)
 
 namespace listrel::msg {
 

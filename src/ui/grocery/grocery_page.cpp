@@ -353,6 +353,8 @@ void GroceryPage::importList()
         return;
     tree_->rebuild(current);
     tree_->expandCurrent();
+    // The imported products may have gone on the list.
+    rebuildProductViews();
 }
 
 } // namespace listrel::ui

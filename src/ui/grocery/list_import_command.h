@@ -9,7 +9,9 @@ namespace listrel::ui {
 
 // Import Grocery List: asks for a text file in the import format and adds
 // its categories and products below `parent` (the current category, or the
-// grocery root). False when nothing was read: the user cancelled, or the
+// grocery root). The file may be UTF-8 or Windows-1252 (list_import_file.h).
+// Afterwards it says how many products came in and where, and offers to put
+// them on the list. False when nothing was read: the user cancelled, or the
 // file could not be read or is no import file, which the user is told.
 bool importGroceryList(QWidget* window, PProperties& props, PItem* parent);
 
