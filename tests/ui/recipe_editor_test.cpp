@@ -227,6 +227,58 @@ TEST_F(RecipeEditorTest, CleanUpWorksAtTheSelectionTheUserMade)
     EXPECT_EQ(bread()->Instructions, "a bx ya bc");
 }
 
+TEST_F(RecipeEditorTest, NutritionIsCalculatedFromTheIngredientsWhenTheUserAgrees)
+{
+    // Bread takes 0.5 kg flour and 1.25 g butter per serving.
+    PProduct* flour = as<PIngredient>(bread()->FirstChild)->Product;
+    PProduct* butter = as<PIngredient>(bread()->FirstChild->Next)->Product;
+    flour->UnitName = "kg";
+    flour->Energy = 3640;
+    flour->Carbo = 761;
+    flour->Proteines = 101;
+    flour->Fat = 9;
+    const struct {
+        const char* butterUnit;
+        uint16_t butterEnergy;
+        uint16_t energy;
+        uint16_t fat;
+        const char* gap;
+    } cases[] = {
+        {"g", 0, 1820, 5, "The products of these ingredients have no nutrition values: Butter"},
+        {"piece", 7, 1820, 5,
+         "The units of these ingredients do not convert into their products' units, so they add nothing: Butter"},
+        {"kg", 7170, 1829, 5, nullptr},
+    };
+    showTab("StatisticsTab");
+    for (const auto& c : cases) {
+        butter->UnitName = c.butterUnit;
+        butter->Energy = c.butterEnergy;
+        const QString summary =
+            QStringLiteral("Per serving, the ingredients give %1 kcal, 381 g carbohydrates, 51 g protein and %2 g fat.")
+                .arg(QLocale().toString(c.energy), QString::number(c.fat));
+        QStringList expected{summary};
+        if (c.gap)
+            expected << c.gap;
+        expected << "Put these values into the recipe?";
+
+        // No keeps the recipe's values.
+        const qsizetype before = program.boxes.shown().size();
+        inPage<QPushButton>("calculateNutritionButton")->click();
+        ASSERT_EQ(program.boxes.shown().size(), before + 1) << c.butterUnit;
+        EXPECT_EQ(program.boxes.shown().back().text, expected.join("\n\n")) << c.butterUnit;
+        EXPECT_EQ(bread()->Energy, 250) << c.butterUnit;
+
+        MessageBox::Script yes({true});
+        inPage<QPushButton>("calculateNutritionButton")->click();
+        EXPECT_EQ(bread()->Energy, c.energy) << c.butterUnit;
+        EXPECT_EQ(bread()->Carbo, 381) << c.butterUnit;
+        EXPECT_EQ(bread()->Proteines, 51) << c.butterUnit;
+        EXPECT_EQ(bread()->Fat, c.fat) << c.butterUnit;
+        EXPECT_EQ(box("energyEdit")->text(), QString::number(c.energy)) << "the boxes show what was stored";
+        bread()->Energy = 250;
+    }
+}
+
 TEST_F(RecipeEditorTest, PicturesAreLoadedClearedAndAMissingOneKeepsItsName)
 {
     bread()->PictureFile = "/no/such/folder/bread.jpg";

@@ -20,6 +20,8 @@ inline constexpr double MaxAmount = 1'000'000;
 inline constexpr double MaxPrice = 1'000'000;
 // Energy, carbohydrates, protein and fat are 16-bit whole numbers.
 inline constexpr double MaxNutritionValue = 65535;
+// The boxes of carbohydrates, protein and fat take three digits.
+inline constexpr double MaxNutritionGrams = 999;
 // Servings are 16-bit whole numbers. A count of servings taken from outside
 // is at least one; a stored 0 means that none was given, and every use
 // counts it as one, so the field itself holds no value out of range.

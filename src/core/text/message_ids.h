@@ -257,6 +257,15 @@
     X(AmountLimited, 24612)         /* recipe to list: %1 the product, %2 the largest amount */                        \
     X(FoodLinesSkipped, 24613)      /* %1 lines of %2 longer than %3 characters left out */
 
+// A recipe's nutrition worked out from its ingredients.
+#define LISTREL_MESSAGES_NUTRITION(X)                                                                                  \
+    X(NutritionPerServing, 24701)    /* %1 kcal, %2 g carbohydrates, %3 g protein, %4 g fat per serving */             \
+    X(NutritionNoProduct, 24702)     /* ingredients without a product, %1 their names */                               \
+    X(NutritionNoValues, 24703)      /* ingredients whose products have no values, %1 their names */                   \
+    X(NutritionUnitsDiffer, 24704)   /* ingredients whose units do not convert, %1 their names */                      \
+    X(NutritionLimited, 24705)       /* a value went beyond its box and stopped there */                               \
+    X(NutritionStoreQuestion, 24706) /* put the values into the recipe? */
+
 // What a grocery list import brought in.
 #define LISTREL_MESSAGES_LIST_IMPORT(X)                                                                                \
     X(ImportedProductsWhere, 24711)    /* %1 products imported into %2, the store or category */                       \
@@ -278,6 +287,7 @@
     LISTREL_MESSAGES_CALENDAR(X)                                                                                       \
     LISTREL_MESSAGES_MAIL(X)                                                                                           \
     LISTREL_MESSAGES_DATA_SAFETY(X)                                                                                    \
+    LISTREL_MESSAGES_NUTRITION(X)                                                                                      \
     LISTREL_MESSAGES_LIST_IMPORT(X)
 
 namespace listrel::msg {

@@ -207,6 +207,7 @@ constexpr CaptionRow Rows[] = {
     {28010, "MainWindow", "perServingLabel"},
     {28011, "MainWindow", "servingsLabel"},
     {28012, "MainWindow", "preparationTimeLabel"},
+    {28013, "MainWindow", "calculateNutritionButton"},
     {26001, "MainWindow", "ingredientList", 0},
     {26002, "MainWindow", "ingredientList", 1},
     {26003, "MainWindow", "ingredientList", 2},

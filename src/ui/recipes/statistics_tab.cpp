@@ -7,6 +7,7 @@
 #include "platform/key_filter.h"
 #include "platform/message_box.h"
 #include "recipes/recipe_fields.h"
+#include "recipes/recipe_nutrition.h"
 #include "text/message_ids.h"
 #include "text/text_codec.h"
 
@@ -51,6 +52,7 @@ StatisticsTab::StatisticsTab(PProperties& props, QWidget* parent)
     connect(servings, &QLineEdit::editingFinished, this, &StatisticsTab::onServingsConfirmed);
     connect(ui->servingsCombo, &QComboBox::textActivated, this, &StatisticsTab::onServingsConfirmed);
     connect(ui->convertEnergyButton, &QPushButton::clicked, this, &StatisticsTab::onConvertEnergyClicked);
+    connect(ui->calculateNutritionButton, &QPushButton::clicked, this, &StatisticsTab::onCalculateNutritionClicked);
 }
 
 StatisticsTab::~StatisticsTab() = default;
@@ -155,6 +157,52 @@ void StatisticsTab::onConvertEnergyClicked()
         storeNumber(ui->energyEdit, &PRecipe::Energy);
     }
     ui->energyEdit->setFocus();
+}
+
+namespace {
+
+// The names of the ingredients that added nothing for `gap`, each once, in recipe order.
+QStringList ingredientsWith(const RecipeNutrition& nutrition, NutritionGap gap)
+{
+    QStringList names;
+    for (const IngredientGap& entry : nutrition.gaps) {
+        if (entry.gap != gap)
+            continue;
+        const PIngredient& ingredient = *entry.ingredient;
+        const QString name = fromCp1252(ingredient.Product ? ingredient.Product->Caption : ingredient.ProductNameText);
+        if (!names.contains(name))
+            names.append(name);
+    }
+    return names;
+}
+
+} // namespace
+
+void StatisticsTab::onCalculateNutritionClicked()
+{
+    PRecipe* recipe = recipe_;
+    if (!recipe)
+        return;
+    const RecipeNutrition nutrition = recipeNutrition(*recipe);
+    const NutritionPerServing& values = nutrition.perServing;
+    const QLocale locale;
+    QStringList paragraphs{msg(msg::NutritionPerServing)
+                               .arg(locale.toString(values.energy), locale.toString(values.carbo),
+                                    locale.toString(values.protein), locale.toString(values.fat))};
+    const std::pair<NutritionGap, int32_t> gapMessages[] = {
+        {NutritionGap::NoProduct, msg::NutritionNoProduct},
+        {NutritionGap::NoValues, msg::NutritionNoValues},
+        {NutritionGap::UnitsDoNotConvert, msg::NutritionUnitsDiffer}};
+    for (const auto& [gap, message] : gapMessages)
+        if (const QStringList names = ingredientsWith(nutrition, gap); !names.isEmpty())
+            paragraphs.append(msg(message).arg(names.join(QStringLiteral(", "))));
+    if (nutrition.limited)
+        paragraphs.append(msg(msg::NutritionLimited));
+    paragraphs.append(msg(msg::NutritionStoreQuestion));
+    if (!MessageBox::ask(window(), msg(msg::QuestionTitle), paragraphs.join(QStringLiteral("\r\n\r\n"))))
+        return;
+    storeNutrition(*recipe, values);
+    setRecipe(recipe);
 }
 
 } // namespace listrel::ui

@@ -16,7 +16,8 @@ class StatisticsTab;
 namespace listrel::ui {
 
 // The Statistics page of the recipe editor: nutrition values per serving,
-// servings and preparation time of the recipe shown. Every accepted change
+// typed or calculated from the ingredients, servings and preparation time
+// of the recipe shown. Every accepted change
 // goes into the recipe at once; what a field cannot hold is refused with a
 // message and the box shows the stored value again.
 class StatisticsTab : public QWidget {
@@ -39,6 +40,9 @@ private:
     void onServingsConfirmed();
     void storeTime(QLineEdit* edited);
     void onConvertEnergyClicked();
+    // Works the nutrition per serving out from the ingredients, says which
+    // added nothing, and stores the values when the user agrees.
+    void onCalculateNutritionClicked();
     void tell(int32_t message);
     QString msg(int32_t id) const;
 
