@@ -2,11 +2,14 @@
 #include "recipes_fixture.h"
 
 #include "io/database_file.h"
+#include "modal_dialog.h"
+#include "recipes/new_product_place_dialog.h"
 #include "recipes/product_picker.h"
 #include "text/message_ids.h"
 #include "text/text_codec.h"
 
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
@@ -149,6 +152,14 @@ TEST_F(IngredientEntryTest, ANewNameBecomesAProductOfTheChosenCategory)
     startEntry();
     chooseCategory("Bakery");
     fill("Yeast", "1 1/2", "g", "fresh");
+    test::answerNextDialog<ui::NewProductPlaceDialog>([](QDialog& dialog) {
+        EXPECT_EQ(test::part<QLabel>(dialog, "questionLabel")->text(),
+                  "\"Yeast\" is not in the catalogue yet. Make it a new product in this store or category?");
+        auto* places = test::part<QComboBox>(dialog, "placeCombo");
+        EXPECT_EQ(places->currentText(), "Market > Bakery") << "the category shown is proposed";
+        EXPECT_EQ(places->count(), 3) << "every store and category";
+        test::part<QDialogButtonBox>(dialog, "buttonBox")->button(QDialogButtonBox::Ok)->click();
+    });
     press("addIngredientButton");
 
     PIngredient* added = lastIngredient();
@@ -171,16 +182,37 @@ TEST_F(IngredientEntryTest, ANewNameBecomesAProductOfTheChosenCategory)
     EXPECT_EQ(asContainer(yeast->Product->Parent)->Caption, "Bakery");
 }
 
+TEST_F(IngredientEntryTest, ATypedNameBecomesAProductOnlyWhereTheUserSays)
+{
+    startEntry();
+    chooseCategory("Bakery");
+    const int64_t before = groceryNodes();
+    fill("Saffron threads", "1", "g");
+    test::answerNextDialog<ui::NewProductPlaceDialog>([](QDialog& dialog) {
+        test::part<QDialogButtonBox>(dialog, "buttonBox")->button(QDialogButtonBox::Cancel)->click();
+    });
+    press("addIngredientButton");
+    EXPECT_EQ(groceryNodes(), before) << "cancelled: nothing is made";
+    EXPECT_EQ(rows().size(), 2);
+    EXPECT_EQ(caption()->text(), "Saffron threads") << "the name stays for another try";
+
+    test::answerNextDialog<ui::NewProductPlaceDialog>([](QDialog& dialog) {
+        test::part<QComboBox>(dialog, "placeCombo")->setCurrentText("Market > Dairy");
+        test::part<QDialogButtonBox>(dialog, "buttonBox")->button(QDialogButtonBox::Ok)->click();
+    });
+    press("addIngredientButton");
+    PIngredient* added = lastIngredient();
+    ASSERT_NE(added->Product, nullptr);
+    EXPECT_EQ(added->Product->Caption, "Saffron threads");
+    EXPECT_EQ(added->Product->Parent, dairy()) << "the category chosen in the question";
+    EXPECT_TRUE(shownTexts().isEmpty());
+}
+
 TEST_F(IngredientEntryTest, RefusalsTellWhyAndChangeNothing)
 {
     startEntry();
     const int64_t before = groceryNodes();
 
-    // A new name with no store or category chosen.
-    groceryTree->clearSelection();
-    groceryTree->setCurrentItem(nullptr);
-    fill("Saffron", "1", "g");
-    press("addIngredientButton");
     // An existing product with an amount that is no number (pasted past the key filter).
     fill("Butter", "1..5", "g");
     press("addIngredientButton");
@@ -190,8 +222,8 @@ TEST_F(IngredientEntryTest, RefusalsTellWhyAndChangeNothing)
     press("addIngredientButton");
 
     EXPECT_EQ(shownTexts(),
-              (QStringList{message(msg::IngredientPlaceMissing), message(msg::IngredientAmountInvalid),
-                           message(msg::IngredientAmountMissing), message(msg::IngredientUnitMissing)}));
+              (QStringList{message(msg::IngredientAmountInvalid), message(msg::IngredientAmountMissing),
+                           message(msg::IngredientUnitMissing)}));
     EXPECT_EQ(groceryNodes(), before);
     EXPECT_EQ(rows(), (QStringList{"Butter 5.00 g melted", "Flour 2.00 kg "}));
     EXPECT_EQ(lastIngredient()->Product->Caption, "Butter") << "the kitchen's own last ingredient";

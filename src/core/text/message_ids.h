@@ -273,6 +273,11 @@
     X(ImportCharactersReplaced, 24713) /* %1 characters replaced by their closest text */                              \
     X(ImportPutOnList, 24714)          /* put the imported products on the grocery list? */
 
+// Asking where things go that the user typed without picking them.
+#define LISTREL_MESSAGES_NEW_PLACES(X)                                                                                 \
+    X(NewProductPlaceTitle, 24721)    /* the question before a typed ingredient becomes a new product: title */        \
+    X(NewProductPlaceQuestion, 24722) /* ... %1 the name; the place is chosen below */
+
 #define LISTREL_MESSAGES(X)                                                                                            \
     LISTREL_MESSAGES_APP(X)                                                                                            \
     LISTREL_MESSAGES_FILE_FAULTS(X)                                                                                    \
@@ -288,7 +293,8 @@
     LISTREL_MESSAGES_MAIL(X)                                                                                           \
     LISTREL_MESSAGES_DATA_SAFETY(X)                                                                                    \
     LISTREL_MESSAGES_NUTRITION(X)                                                                                      \
-    LISTREL_MESSAGES_LIST_IMPORT(X)
+    LISTREL_MESSAGES_LIST_IMPORT(X)                                                                                    \
+    LISTREL_MESSAGES_NEW_PLACES(X)
 
 namespace listrel::msg {
 

@@ -5,6 +5,7 @@
 
 #include "grocery/product_entry.h"
 #include "ingredient_list.h"
+#include "new_product_place_dialog.h"
 #include "pick_list_dialog.h"
 #include "platform/child_signals.h"
 #include "platform/icons.h"
@@ -179,8 +180,21 @@ void IngredientPanel::onAddClicked()
 {
     if (!recipe_ || !entering_)
         return;
-    const auto result =
-        addIngredient(*recipe_, typed(), pickedProduct_, picker_.currentCategory(), *products_, props_, QLocale());
+    const IngredientForm form = typed();
+    // Without a place, a name no product has is refused before anything changes: the user then says where it goes.
+    auto result = addIngredient(*recipe_, form, pickedProduct_, nullptr, *products_, props_, QLocale());
+    if (const auto* unplaced = std::get_if<IngredientRefusal>(&result);
+        unplaced && unplaced->field == IngredientField::Tree) {
+        NewProductPlaceDialog question(props_.texts(), props_.Trees.GroceryTree.get(), window());
+        if (!question.hasPlaces())
+            return refuse(*unplaced);
+        const std::optional<PCat*> place = question.execute(form.caption.trimmed(), picker_.currentCategory());
+        if (!place) {
+            ui->ingredientNameEdit->setFocus();
+            return;
+        }
+        result = addIngredient(*recipe_, form, pickedProduct_, *place, *products_, props_, QLocale());
+    }
     if (const auto* refused = std::get_if<IngredientRefusal>(&result)) {
         refuse(*refused);
         return;
