@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace listrel {
 namespace {
 
@@ -96,6 +98,46 @@ TEST(CatalogueText, TextsBecomeWindows1252)
     EXPECT_EQ(as<PUnit>(db.UnitList->FirstChild)->Caption, "\xBD cup");
 }
 
+TEST(CatalogueText, RecipesLinkTheirIngredientsToTheProductsListedBefore)
+{
+    const Database db = parseCatalogue("store Supermarket\n"
+                                       "category Pasta\n"
+                                       "product Spaghetti | 1 | 500 g | 1.19\n"
+                                       "product Cr\xC3\xA8me fra\xC3\xAE"
+                                       "che | 1 | 200 g\n"
+                                       "recipecategory Main dishes\n"
+                                       "recipe Spaghetti with cream | 4 | 25\n"
+                                       "ingredient Spaghetti | 500 | g\n"
+                                       "ingredient Cr\xC3\xA8me fra\xC3\xAE"
+                                       "che | 1/2 | 200 g | cold\n"
+                                       "step Boil the spaghetti.\n"
+                                       "step Stir in the cream.\n"
+                                       "recipe Plain spaghetti | 2\n"
+                                       "recipecategory Desserts\n");
+    const auto* mains = as<PRecipeCat>(db.RecipeTree->FirstChild);
+    ASSERT_NE(mains, nullptr);
+    EXPECT_EQ(mains->Caption, "Main dishes");
+    EXPECT_EQ(as<PRecipeCat>(mains->Next)->Caption, "Desserts");
+    const auto* recipe = as<PRecipe>(mains->FirstChild);
+    ASSERT_NE(recipe, nullptr);
+    EXPECT_EQ(recipe->Servings, 4);
+    EXPECT_DOUBLE_EQ(recipe->PrepTime * 1440, 25);
+    EXPECT_EQ(recipe->Instructions, "Boil the spaghetti.\r\nStir in the cream.");
+    const auto* spaghetti = as<PIngredient>(recipe->FirstChild);
+    ASSERT_NE(spaghetti, nullptr);
+    EXPECT_EQ(spaghetti->Product, db.GroceryTree->FirstChild->FirstChild->FirstChild);
+    EXPECT_FLOAT_EQ(spaghetti->amount(), 125) << "kept per serving";
+    EXPECT_EQ(spaghetti->UnitName, "g");
+    EXPECT_TRUE(spaghetti->Checked);
+    const auto* cream = as<PIngredient>(spaghetti->Next);
+    EXPECT_EQ(cream->Product->Caption,
+              "Cr\xE8me fra\xEE"
+              "che");
+    EXPECT_FLOAT_EQ(cream->amount(), 0.125f);
+    EXPECT_EQ(cream->Manner, "cold");
+    EXPECT_EQ(as<PRecipe>(recipe->Next)->PrepTime, 0) << "the minutes may be left out";
+}
+
 TEST(CatalogueText, MalformedLineIsRefusedWithItsNumber)
 {
     const std::string goodStart = "# starter\nstore S\ncategory C\n\nproduct P | 1 | g\n";
@@ -119,13 +161,23 @@ TEST(CatalogueText, MalformedLineIsRefusedWithItsNumber)
         {"product Q | 1 | g | -0.5", "price \"-0.5\" is not a number of 0 or more"},
         {"unit \xE2\x86\x92", "unit name \"\xE2\x86\x92\" has a character Windows-1252 cannot hold"},
         {"meal \xFF\xFE", "has a character Windows-1252 cannot hold"},
+        {"recipe R | 2", "recipe before the first recipe category"},
+        {"ingredient P | 1 | g", "ingredient before the first recipe"},
+        {"step Stir.", "step before the first recipe"},
+        {"recipecategory R\nrecipe R | 0", "servings \"0\" is not a whole number from 1 to 65535"},
+        {"recipecategory R\nrecipe R | 2 | 1440", "minutes \"1440\" is not a whole number from 0 to 1439"},
+        {"recipecategory R\nrecipe R", "a recipe needs NAME | SERVINGS"},
+        {"recipecategory R\nrecipe R | 2\ningredient Q | 1 | g", "no product \"Q\" before this line"},
+        {"recipecategory R\nrecipe R | 2\ningredient P | x | g", "amount \"x\" is not a number"},
+        {"recipecategory R\nrecipe R | 2\ningredient P | 1", "an ingredient needs PRODUCT | AMOUNT | UNIT"},
     };
     for (const auto& [line, reason] : cases) {
         try {
             parseCatalogue(goodStart + line + "\nstore T\n");
             ADD_FAILURE() << "accepted: " << line;
         } catch (const CatalogueError& e) {
-            EXPECT_EQ(e.line(), goodLines + 1) << line;
+            // A case of several lines fails on its last.
+            EXPECT_EQ(e.line(), goodLines + 1 + std::count(line.begin(), line.end(), '\n')) << line;
             EXPECT_NE(std::string(e.what()).find(reason), std::string::npos) << e.what();
         }
     }

@@ -276,11 +276,26 @@ TEST_F(RecipesPageTest, DelDeletesWhatIsSelectedAskingAsItsKindWants)
     }
     EXPECT_EQ(recipeRoot()->FirstChild, nullptr);
     EXPECT_EQ(page->currentRecipeCat(), nullptr);
-    for (const char* command : {"newRecipeAction", "renameRecipeCategoryAction", "deleteRecipeCategoryAction",
-                                "renameRecipeAction", "newRecipeAction"})
+    for (const char* command : {"renameRecipeCategoryAction", "deleteRecipeCategoryAction", "renameRecipeAction"})
         EXPECT_FALSE(find<QAction>(command)->isEnabled()) << command;
     EXPECT_TRUE(find<QAction>("newRecipeCategoryAction")->isEnabled());
     expectLinksLive();
+
+    // New Recipe without any recipe category offers to make one; No leaves the tree empty.
+    ASSERT_TRUE(find<QAction>("newRecipeAction")->isEnabled());
+    trigger("newRecipeAction");
+    ASSERT_EQ(program.boxes.shown().size(), 2);
+    EXPECT_EQ(program.boxes.shown()[1].text,
+              "There is no recipe category yet, and every recipe belongs to one. Make a recipe category now?");
+    EXPECT_EQ(recipeRoot()->FirstChild, nullptr);
+    {
+        MessageBox::Script yes({true});
+        trigger("newRecipeAction");
+    }
+    typeName("Breakfast");
+    EXPECT_EQ(names(recipeRoot()), QStringList{"Breakfast"});
+    EXPECT_EQ(page->currentRecipeCat(), recipeRoot()->FirstChild);
+    EXPECT_TRUE(find<QAction>("newRecipeAction")->isEnabled()) << "now for a recipe in it";
 }
 
 TEST_F(RecipesPageTest, RenamingInPlaceCutsTheNameAndRefusesUntitled)

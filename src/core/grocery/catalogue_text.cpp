@@ -3,14 +3,17 @@
 
 #include "grocery/product_entry.h"
 #include "model/item_tree.h"
+#include "model/value_limits.h"
 #include "text/text_codec.h"
 #include "text/text_lines.h"
 
 #include <QLocale>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace listrel {
@@ -76,6 +79,19 @@ AmountEntry readAmount(std::string_view text)
     return *amount;
 }
 
+constexpr int MinutesPerDay = 24 * 60;
+
+// A whole number from `least` to `most`.
+int readWholeNumber(std::string_view text, std::string_view what, int least, int most)
+{
+    int number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size() || number < least || number > most)
+        fail(std::string(what) + " \"" + std::string(text) + "\" is not a whole number from " + std::to_string(least)
+             + " to " + std::to_string(most));
+    return number;
+}
+
 float readPrice(std::string_view text)
 {
     const std::optional<double> price = parsePrice(fromUtf8(text));
@@ -105,6 +121,16 @@ public:
             addPickListEntry(db_.MannerList.get(), argument, "manner name");
         } else if (keyword == "meal") {
             addPickListEntry(db_.MealList.get(), argument, "meal name");
+        } else if (keyword == "recipecategory") {
+            recipeCategory_ = emplaceChild<PRecipeCat>(db_.RecipeTree.get());
+            recipeCategory_->Caption = requiredText(argument, "recipe category name");
+            recipe_ = nullptr;
+        } else if (keyword == "recipe") {
+            addRecipe(argument);
+        } else if (keyword == "ingredient") {
+            addIngredient(argument);
+        } else if (keyword == "step") {
+            addStep(argument);
         } else {
             fail("unknown keyword \"" + std::string(keyword) + "\"");
         }
@@ -129,6 +155,50 @@ private:
         product->UnitName = requiredText(fields[2], "unit");
         if (fields.size() == 4)
             product->Price = readPrice(fields[3]);
+        products_.emplace(product->Caption, product);
+    }
+
+    void addRecipe(std::string_view argument)
+    {
+        if (!recipeCategory_)
+            fail("recipe before the first recipe category");
+        const std::vector<std::string_view> fields = splitFields(argument);
+        if (fields.size() < 2 || fields.size() > 3)
+            fail("a recipe needs NAME | SERVINGS and may have | MINUTES");
+        recipe_ = emplaceChild<PRecipe>(recipeCategory_);
+        recipe_->Caption = requiredText(fields[0], "recipe name");
+        recipe_->Servings = static_cast<uint16_t>(readWholeNumber(fields[1], "servings", MinServings, MaxServings));
+        if (fields.size() == 3)
+            recipe_->PrepTime = readWholeNumber(fields[2], "minutes", 0, MinutesPerDay - 1) / double(MinutesPerDay);
+    }
+
+    void addIngredient(std::string_view argument)
+    {
+        if (!recipe_)
+            fail("ingredient before the first recipe");
+        const std::vector<std::string_view> fields = splitFields(argument);
+        if (fields.size() < 3 || fields.size() > 4)
+            fail("an ingredient needs PRODUCT | AMOUNT | UNIT and may have | MANNER");
+        const auto product = products_.find(requiredText(fields[0], "product name"));
+        if (product == products_.end())
+            fail("no product \"" + std::string(fields[0]) + "\" before this line");
+        auto* ingredient = emplaceChild<PIngredient>(recipe_);
+        ingredient->Product = product->second;
+        // The file gives the amount for all the recipe's servings; the recipe keeps it per serving.
+        ingredient->Amount = static_cast<float>(readAmount(fields[1]).effective() / recipe_->Servings);
+        ingredient->UnitName = requiredText(fields[2], "unit");
+        if (fields.size() == 4)
+            ingredient->Manner = requiredText(fields[3], "manner");
+        ingredient->Checked = true;
+    }
+
+    void addStep(std::string_view argument)
+    {
+        if (!recipe_)
+            fail("step before the first recipe");
+        if (!recipe_->Instructions.empty())
+            recipe_->Instructions += "\r\n";
+        recipe_->Instructions += requiredText(argument, "step");
     }
 
     static void addPickListEntry(PItem* list, std::string_view argument, std::string_view what)
@@ -139,6 +209,10 @@ private:
     Database db_ = Database::empty();
     PStore* store_ = nullptr;
     PCategory* category_ = nullptr;
+    PRecipeCat* recipeCategory_ = nullptr;
+    PRecipe* recipe_ = nullptr;
+    // The products so far by name, for the ingredients that name them.
+    std::unordered_map<Text, PProduct*> products_;
 };
 
 } // namespace

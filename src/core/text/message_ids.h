@@ -276,7 +276,8 @@
 // Asking where things go that the user typed without picking them.
 #define LISTREL_MESSAGES_NEW_PLACES(X)                                                                                 \
     X(NewProductPlaceTitle, 24721)    /* the question before a typed ingredient becomes a new product: title */        \
-    X(NewProductPlaceQuestion, 24722) /* ... %1 the name; the place is chosen below */
+    X(NewProductPlaceQuestion, 24722) /* ... %1 the name; the place is chosen below */                                 \
+    X(NoRecipeCategory, 24723)        /* New Recipe without a recipe category: make one first? */
 
 #define LISTREL_MESSAGES(X)                                                                                            \
     LISTREL_MESSAGES_APP(X)                                                                                            \

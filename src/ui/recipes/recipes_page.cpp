@@ -313,9 +313,10 @@ void RecipesPage::refreshCommands()
     const bool recipe = currentRecipe_ != nullptr && !entering;
     ui->findRecipeAction->setEnabled(shown_ && !entering);
     ui->findNextRecipeAction->setEnabled(shown_ && !entering && findHits_.hasNext());
-    for (QAction* action :
-         {ui->newRecipeAction, ui->moveUpInRecipeTreeAction, ui->moveDownInRecipeTreeAction, ui->recipesDeleteAction})
+    for (QAction* action : {ui->moveUpInRecipeTreeAction, ui->moveDownInRecipeTreeAction, ui->recipesDeleteAction})
         action->setEnabled(category);
+    // Without any recipe category, New Recipe offers to make one.
+    ui->newRecipeAction->setEnabled(category || (!entering && !hasRecipeCategory()));
     for (QAction* action : {ui->renameRecipeCategoryAction, ui->deleteRecipeCategoryAction})
         action->setEnabled(category && !recipe);
     for (QAction* action : {ui->renameRecipeAction, ui->deleteRecipeAction, ui->removeDoubleSpacesAction,
@@ -327,8 +328,23 @@ void RecipesPage::refreshCommands()
         action->setEnabled(onRow);
 }
 
+bool RecipesPage::hasRecipeCategory() const
+{
+    for (const PItem* node = props_.Trees.RecipeTree->FirstChild; node; node = node->Next)
+        if (as<PRecipeCat>(node))
+            return true;
+    return false;
+}
+
 void RecipesPage::newRecipe()
 {
+    if (!currentRecipeCat_) {
+        const Texts texts = props_.texts();
+        if (!hasRecipeCategory()
+            && MessageBox::ask(window(), texts.text(msg::QuestionTitle), texts.text(msg::NoRecipeCategory)))
+            newCategory();
+        return;
+    }
     if (PRecipe* recipe = newRecipeDialog_->execute(currentRecipeCat_)) {
         rebuildQuietly(recipe, false);
         tree_->setFocus();

@@ -84,7 +84,10 @@ private:
     void rebuildQuietly(const PItem* select, bool firstRecipe);
     void refreshCommands();
     void onEntryChanged(bool entering);
+    // A new recipe in the current category; with no recipe category at
+    // all, offers to make one first.
     void newRecipe();
+    bool hasRecipeCategory() const;
     void newCategory();
     void renameRecipe();
     void renameCategory();
