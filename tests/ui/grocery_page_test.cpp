@@ -348,6 +348,25 @@ TEST_F(GroceryPageTest, AmountStepsAtTheColumnEdgeAndMovesKeepTheFraction)
     EXPECT_TRUE(program.main->statusBar()->findChildren<QLabel*>()[1]->text().isEmpty());
 }
 
+TEST_F(GroceryPageTest, SteppingAnAmountOnTheListUpdatesTheTotals)
+{
+    const QPoint name = catalogue->visualItemRect(row(catalogue, "Milk")).center() - QPoint(30, 0);
+    QTest::mouseClick(catalogue->viewport(), Qt::LeftButton, {}, name);
+    QTest::mouseDClick(catalogue->viewport(), Qt::LeftButton, {}, name);
+    const auto total = [this] { return program.main->statusBar()->findChildren<QLabel*>()[1]->text(); };
+    const auto energy = [this] { return program.main->statusBar()->findChildren<QLabel*>()[2]->text(); };
+    ASSERT_EQ(total(), "Total: 3.13") << "2 1/2 x 1.25";
+    ASSERT_EQ(energy(), "Energy: 250 kcal");
+
+    QTest::mouseClick(basket->viewport(), Qt::LeftButton, {}, amountEdge(basket, row(basket, "Milk")));
+    EXPECT_EQ(row(basket, "Milk")->text(1), "3.50");
+    EXPECT_EQ(total(), "Total: 4.38") << "3 1/2 x 1.25";
+    EXPECT_EQ(energy(), "Energy: 350 kcal");
+    QTest::mouseClick(basket->viewport(), Qt::RightButton, {}, amountEdge(basket, row(basket, "Milk")));
+    EXPECT_EQ(total(), "Total: 3.13");
+    EXPECT_EQ(energy(), "Energy: 250 kcal");
+}
+
 TEST_F(GroceryPageTest, WholeListShowsListedProductsOfEveryCategory)
 {
     as<PProduct>(market()->FirstChild->Next->FirstChild)->OnList = true; // Bread

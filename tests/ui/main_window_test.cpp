@@ -11,9 +11,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QDropEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
@@ -482,6 +486,54 @@ float storedMilk(const QString& path)
 {
     const Database db = loadDatabaseFile(path);
     return as<PProduct>(db.GroceryTree->FirstChild->FirstChild->FirstChild)->Amount;
+}
+
+TEST(MainWindowSession, KeyAndMouseReleasesAndDropsStartTheCountdownButMovesDoNot)
+{
+    test::ProgramFixture program;
+    writeSampleDatabase(program.path("database.dat"));
+    ASSERT_TRUE(program.start());
+    program.main->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(program.main.get()));
+    auto* autosave = program.main->findChild<QTimer*>("autosaveTimer");
+    ASSERT_NE(autosave, nullptr);
+    // Every event of the program passes the window's filter.
+    QWidget* target = child<QTreeWidget>(program, "categoryTree")->viewport();
+    const QPointF inside(5, 5);
+    QMouseEvent move(QEvent::MouseMove, inside, target->mapToGlobal(inside), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QKeyEvent keyRelease(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    QMouseEvent mouseRelease(QEvent::MouseButtonRelease, inside, target->mapToGlobal(inside), Qt::LeftButton,
+                             Qt::NoButton, Qt::NoModifier);
+    const struct {
+        const char* label;
+        QEvent* event;
+        bool starts;
+    } cases[] = {
+        {"mouse move", &move, false},
+        {"key release", &keyRelease, true},
+        {"mouse release", &mouseRelease, true},
+    };
+    for (const auto& c : cases) {
+        autosave->stop();
+        QApplication::sendEvent(target, c.event);
+        EXPECT_EQ(autosave->isActive(), c.starts) << c.label;
+    }
+
+    // A drop reaches the widget that took the drag when it entered: a text box takes text.
+    auto* box = program.main->findChild<QLineEdit*>();
+    ASSERT_NE(box, nullptr);
+    QMimeData dragged;
+    dragged.setText(QStringLiteral("Milk"));
+    autosave->stop();
+    QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box, &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    EXPECT_FALSE(autosave->isActive()) << "entering changes nothing yet";
+    QDropEvent drop(QPointF(2, 2), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box, &drop);
+    EXPECT_TRUE(autosave->isActive()) << "drop";
+    autosave->stop();
 }
 
 TEST(MainWindowSession, ChangesAreSavedSecondsLaterAndAFailedSaveAtCloseLetsTheUserChoose)
