@@ -50,6 +50,19 @@ TEST_F(FindHitsTest, TheLastInTreeOrderComesFirst)
     EXPECT_TRUE(shownInTurn(findProductHits(groceries.get(), "  ", "")).empty());
 }
 
+TEST_F(FindHitsTest, RewindingStartsFromTheFirstHitAgain)
+{
+    FindHits<PProduct> hits = findProductHits(groceries.get(), "milk", "");
+    EXPECT_FALSE(hits.empty());
+    while (hits.hasNext())
+        hits.takeNext();
+    EXPECT_FALSE(hits.empty()) << "the hits shown are still hits";
+    hits.rewind();
+    ASSERT_TRUE(hits.hasNext());
+    EXPECT_EQ(hits.takeNext()->Caption, "Soy milk");
+    EXPECT_TRUE(findProductHits(groceries.get(), "pizza", "").empty());
+}
+
 TEST_F(FindHitsTest, HitsWithinARemovedNodeAreDroppedBeforeItGoes)
 {
     FindHits<PProduct> hits = findProductHits(groceries.get(), "milk", "");

@@ -72,28 +72,59 @@ TEST(FoodTable, LinesLongerThanAFewKilobytesAreLeftOutAndCounted)
     EXPECT_EQ(table.skippedLines(), 2u);
 }
 
-TEST(FoodTable, NutrientsAreWholeAndNeverHalf)
+TEST(FoodTable, NutrientsAreRoundedAndNeverHalf)
 {
     const FoodTable table =
-        readFoodTable(std::string(Header) + "Whole\t69.9\t17.6\t1.5\t0.1\r\nHalf\t69\t17.6\t\t0.1\r\n");
+        readFoodTable(std::string(Header) + "Whole\t69.9\t17.4\t0.85\t0.1\r\nHalf\t69\t17.6\t\t0.1\r\n");
     const std::optional<FoodNutrients> whole = nutrientsOf(table, 0);
     ASSERT_TRUE(whole);
-    EXPECT_EQ(whole->energy, 69);
+    EXPECT_EQ(whole->energy, 70);
     EXPECT_EQ(whole->carbo, 17);
-    EXPECT_EQ(whole->proteines, 1);
+    EXPECT_EQ(whole->proteines, 1) << "0.85 g is rounded, not cut to 0";
     EXPECT_EQ(whole->fat, 0);
     EXPECT_FALSE(nutrientsOf(table, 1)) << "protein is empty";
 }
 
-TEST(FoodTable, NutrientsStayWithinTheProductsSixteenBits)
+TEST(FoodTable, NutrientsStayWithinTheProductsBoxes)
 {
-    const FoodTable table = readFoodTable(std::string(Header) + "Odd\t1000000000\t-5\t70000\t65535.9\r\n");
+    const FoodTable table = readFoodTable(std::string(Header) + "Odd\t1000000000\t-5\t70000\t999.4\r\n");
     const std::optional<FoodNutrients> odd = nutrientsOf(table, 0);
     ASSERT_TRUE(odd);
     EXPECT_EQ(odd->energy, 65535);
     EXPECT_EQ(odd->carbo, 0);
-    EXPECT_EQ(odd->proteines, 65535);
-    EXPECT_EQ(odd->fat, 65535);
+    EXPECT_EQ(odd->proteines, 999) << "three digits";
+    EXPECT_EQ(odd->fat, 999);
+}
+
+TEST(FoodTable, ValuesPer100gScaleToAWeightUnit)
+{
+    const struct {
+        const char* unit;
+        std::optional<double> scale;
+    } units[] = {{"250 g", 2.5},
+                 {"kg", 10},
+                 {"1 kg", 10},
+                 {"g", 0.01},
+                 {"100 g", 1},
+                 {"l", std::nullopt},
+                 {"piece", std::nullopt},
+                 {"250 ml", std::nullopt}};
+    for (const auto& u : units) {
+        const std::optional<double> scale = scaleFromFoodTable(u.unit);
+        ASSERT_EQ(scale.has_value(), u.scale.has_value()) << u.unit;
+        if (scale) {
+            EXPECT_DOUBLE_EQ(*scale, *u.scale) << u.unit;
+        }
+    }
+    const FoodTable table = readFoodTable(std::string(Header) + "Butter\t717\t0.06\t0.85\t81.1\r\n");
+    const std::optional<FoodNutrients> pack = nutrientsOf(table, 0, 2.5);
+    ASSERT_TRUE(pack);
+    EXPECT_EQ(pack->energy, 1793);
+    EXPECT_EQ(pack->carbo, 0);
+    EXPECT_EQ(pack->proteines, 2);
+    EXPECT_EQ(pack->fat, 203);
+    EXPECT_EQ(nutrientsOf(table, 0, 10)->fat, 811);
+    EXPECT_EQ(nutrientsOf(table, 0, 20)->fat, 999) << "within the box";
 }
 
 TEST(FoodSearch, FindsByTheBeginningsOfWordsIgnoringCase)

@@ -6,6 +6,7 @@
 #include "grocery/barcode_dialog.h"
 #include "grocery/product_dialog.h"
 #include "io/database_file.h"
+#include "platform/message_box.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -129,7 +130,41 @@ TEST_F(BarcodeDialogTest, ScansOneProductAfterAnotherAndEnterNeverCloses)
         QTest::mouseClick(part<QPushButton>(dialog, "closeButton"), Qt::LeftButton);
         EXPECT_FALSE(dialog.isVisible());
     });
+    ASSERT_EQ(program.boxes.shown().size(), 1) << "only the unknown code asks, answered No";
+    EXPECT_EQ(program.boxes.shown()[0].text, "No product has the barcode 123. Make a new product with it?");
+}
+
+TEST_F(BarcodeDialogTest, AnUnknownCodeCanBecomeANewProductAtOnce)
+{
+    scanWith([this](BarcodeDialog& dialog, QLineEdit* code, QLabel* caption) {
+        part<QCheckBox>(dialog, "showPropertiesCheck")->setChecked(false);
+        answerNextDialog<ProductDialog>([](ProductDialog& properties) {
+            EXPECT_EQ(part<QLineEdit>(properties, "barcodeEdit")->text(), "4000000000006") << "the code scanned";
+            part<QLineEdit>(properties, "nameEdit")->setText(QStringLiteral("Oat milk"));
+            QTest::mouseClick(part<QPushButton>(properties, "okButton"), Qt::LeftButton);
+        });
+        {
+            ui::MessageBox::Script yes({true});
+            QTest::keyClicks(code, QStringLiteral("4000000000006"));
+        }
+        EXPECT_EQ(caption->text(), "Oat milk");
+        // It goes into the category the grocery page shows.
+        const PProduct* made = nullptr;
+        for (PItem* place : {dairy_, dairy_->Parent})
+            if (const auto* last = as<PProduct>(place->LastChild); last && last->Caption == "Oat milk")
+                made = last;
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(made->Caption, "Oat milk");
+        EXPECT_EQ(made->Barcode, 4000000000006);
+        EXPECT_TRUE(made->OnList) << "scanned, so listed";
+        EXPECT_EQ(made->amount(), 1);
+
+        QTest::keyClicks(code, QStringLiteral("4000000000006"));
+        EXPECT_EQ(made->amount(), 2) << "found by its code from now on";
+        EXPECT_EQ(scanned(dialog), (QStringList{"4000000000006 Oat milk", "4000000000006 Oat milk"}));
+    });
     EXPECT_TRUE(program.boxes.shown().isEmpty());
+    EXPECT_TRUE(basket().contains("Oat milk 2.00"));
 }
 
 TEST_F(BarcodeDialogTest, ThePropertiesDialogMayChangeTheBarcodeAndTheLookupFollows)

@@ -115,20 +115,30 @@ TEST_F(FindTest, FindNextStepsThroughTheHitsLastInTreeOrderFirst)
     EXPECT_EQ(shown(), (Shown{"Dairy", "Buttermilk", basket})) << "a listed product is found in the list";
     findNextCommand->trigger();
     EXPECT_EQ(shown(), (Shown{"Dairy", "Milk", catalogue}));
-    EXPECT_FALSE(findNextCommand->isEnabled()) << "after the last hit";
     EXPECT_TRUE(program.boxes.shown().isEmpty());
+
+    // After the last hit Find Next says so, stays where it is, and starts from the top next time.
+    ASSERT_TRUE(findNextCommand->isEnabled());
+    findNextCommand->trigger();
+    ASSERT_EQ(program.boxes.shown().size(), 1);
+    EXPECT_EQ(program.boxes.shown()[0].text, "There are no more hits. The next Find Next starts from the top.");
+    EXPECT_EQ(shown(), (Shown{"Dairy", "Milk", catalogue}));
+    findNextCommand->trigger();
+    EXPECT_EQ(shown(), (Shown{"Drinks", "Soy milk", catalogue}));
+    EXPECT_EQ(program.boxes.shown().size(), 1);
 }
 
 TEST_F(FindTest, CommentsAreSearchedByTheMemoTextAndBlanksFindNoName)
 {
     search(QStringLiteral("   "), QStringLiteral("RAW"));
     EXPECT_EQ(shown(), (Shown{"Farm", "Cheese", catalogue}));
-    EXPECT_FALSE(findNextCommand->isEnabled());
+    EXPECT_TRUE(findNextCommand->isEnabled()) << "one hit, shown again from the top";
 
     search(QStringLiteral("   "));
     ASSERT_EQ(program.boxes.shown().size(), 1);
     EXPECT_EQ(program.boxes.shown()[0].title, "Note");
     EXPECT_EQ(program.boxes.shown()[0].text, "Nothing was found.");
+    EXPECT_FALSE(findNextCommand->isEnabled()) << "no hits";
 }
 
 TEST_F(FindTest, CancellingRunsNoSearchAndTheTextsStay)

@@ -10,6 +10,7 @@
 #include "health/bmi_dialog.h"
 #include "health/body_fat_dialog.h"
 #include "health/food_table_dialog.h"
+#include "platform/message_box.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -33,6 +34,7 @@ using test::part;
 using ui::BmiDialog;
 using ui::BodyFatDialog;
 using ui::FoodTableDialog;
+using ui::MessageBox;
 using ui::ProductDialog;
 
 void doubleClick(QTreeView* view, int row)
@@ -199,15 +201,44 @@ TEST_F(FoodTableTest, LookUpWritesTheFoodIntoTheProductDialogThatAsked)
         });
         QTest::mouseClick(part<QPushButton>(dialog, "lookUpButton"), Qt::LeftButton);
         EXPECT_EQ(part<QLineEdit>(dialog, "energyEdit")->text(), "69");
-        EXPECT_EQ(part<QLineEdit>(dialog, "carboEdit")->text(), "17");
-        EXPECT_EQ(part<QLineEdit>(dialog, "proteinEdit")->text(), "1");
+        EXPECT_EQ(part<QLineEdit>(dialog, "carboEdit")->text(), "18") << "17.6 rounded";
+        EXPECT_EQ(part<QLineEdit>(dialog, "proteinEdit")->text(), "2") << "1.5 rounded";
         EXPECT_EQ(part<QLineEdit>(dialog, "fatEdit")->text(), "0");
         QTest::mouseClick(part<QPushButton>(dialog, "okButton"), Qt::LeftButton);
     });
     ASSERT_EQ(properties.execute(DialogMode::Properties, milk, dairy), milk);
     EXPECT_EQ(milk->Energy, 69);
-    EXPECT_EQ(milk->Carbo, 17);
-    EXPECT_EQ(milk->Proteines, 1);
+    EXPECT_EQ(milk->Carbo, 18);
+    EXPECT_EQ(milk->Proteines, 2);
+    EXPECT_TRUE(program.boxes.shown().isEmpty()) << "litres are no weight: nothing to scale";
+}
+
+TEST_F(FoodTableTest, ValuesPer100gMayBeScaledToAProductsWeight)
+{
+    auto* fruit = add<PCategory>(program.props.Trees.GroceryTree.get(), "Fruit");
+    PProduct* abiyuch = addProduct(fruit, "Abiyuch");
+    ProductDialog properties(program.props);
+    for (const bool scale : {false, true}) {
+        abiyuch->UnitName = "250 g";
+        answerNextDialog<ProductDialog>([scale](ProductDialog& dialog) {
+            answerNextDialog<FoodTableDialog>([scale](FoodTableDialog& table) {
+                EXPECT_EQ(part<QLabel>(table, "per100gLabel")->text(), "The values are per 100 g.");
+                part<QLineEdit>(table, "filterEdit")->clear();
+                QTest::keyClicks(part<QLineEdit>(table, "filterEdit"), QStringLiteral("abiyuch"));
+                MessageBox::Script answer({scale});
+                doubleClick(part<QTreeView>(table, "foodList"), 0);
+                ASSERT_EQ(answer.shown().size(), 1);
+                EXPECT_EQ(answer.shown()[0].text, "Scale the values from 100 g to the product's unit, 250 g?");
+            });
+            QTest::mouseClick(part<QPushButton>(dialog, "lookUpButton"), Qt::LeftButton);
+            // 69 kcal, 17.6 g, 1.5 g and 0.1 g per 100 g; 2.5 times that for 250 g.
+            EXPECT_EQ(part<QLineEdit>(dialog, "energyEdit")->text(), scale ? "173" : "69");
+            EXPECT_EQ(part<QLineEdit>(dialog, "carboEdit")->text(), scale ? "44" : "18");
+            EXPECT_EQ(part<QLineEdit>(dialog, "proteinEdit")->text(), scale ? "4" : "2");
+            EXPECT_EQ(part<QLineEdit>(dialog, "fatEdit")->text(), "0");
+        });
+        properties.execute(DialogMode::Properties, abiyuch, fruit);
+    }
 }
 
 TEST(FoodTable, AFoodWithAValueMissingWritesNothingAndAGermanLocaleReadsPoints)
@@ -242,8 +273,8 @@ TEST(FoodTable, AFoodWithAValueMissingWritesNothingAndAGermanLocaleReadsPoints)
             EXPECT_FALSE(table.isVisible());
         });
         QTest::mouseClick(part<QPushButton>(dialog, "lookUpButton"), Qt::LeftButton);
-        EXPECT_EQ(part<QLineEdit>(dialog, "energyEdit")->text(), "52");
-        EXPECT_EQ(part<QLineEdit>(dialog, "carboEdit")->text(), "13");
+        EXPECT_EQ(part<QLineEdit>(dialog, "energyEdit")->text(), "53");
+        EXPECT_EQ(part<QLineEdit>(dialog, "carboEdit")->text(), "14");
     });
     properties.execute(DialogMode::Properties, milk, dairy);
     QLocale::setDefault(before);

@@ -9,7 +9,8 @@
 #include <utility>
 #include <vector>
 
-// The hits of Find, shown one after another by Find Next. The kind of node
+// The hits of Find, shown one after another by Find Next, from the first
+// again after the last. The kind of node
 // is part of the type: the grocery page steps through FindHits<PProduct>,
 // the recipe page through FindHits<PRecipe>, so a hit of one is never taken
 // for the other. The hits refer into a tree without owning it: whoever
@@ -28,6 +29,13 @@ public:
 
     // The hit to show now; the one after it becomes the next. Only while hasNext().
     Node* takeNext() { return hits_[next_++]; }
+
+    // Whether there are hits at all, shown or not: Find Next stays on while
+    // there are, and after the last one it says so and rewinds.
+    bool empty() const { return hits_.empty(); }
+
+    // The first hit becomes the next again.
+    void rewind() { next_ = 0; }
 
     void clear()
     {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "health/food_table.h"
 
+#include "recipes/unit_conversion.h"
+
 #include "model/value_limits.h"
 #include "text/text_codec.h"
 #include "text/text_lines.h"
@@ -132,16 +134,23 @@ FoodTable readFoodTable(std::string bytes)
     return table;
 }
 
-std::optional<FoodNutrients> nutrientsOf(const FoodTable& table, size_t food)
+std::optional<FoodNutrients> nutrientsOf(const FoodTable& table, size_t food, double scale)
 {
     std::array<uint16_t, 4> values{};
     for (size_t i = 0; i < values.size(); ++i) {
         const std::optional<double> value = table.value(food, i);
         if (!value)
             return std::nullopt;
-        values[i] = limitedNutrition(std::trunc(*value));
+        // The first value is the energy; the others are grams.
+        const double rounded = std::round(*value * scale);
+        values[i] = limitedNutrition(i == 0 ? rounded : std::min(rounded, MaxNutritionGrams));
     }
     return FoodNutrients{values[0], values[1], values[2], values[3]};
+}
+
+std::optional<double> scaleFromFoodTable(std::string_view unit)
+{
+    return conversionFactor(unit, "100 g");
 }
 
 QString foodValueText(const std::optional<double>& value)

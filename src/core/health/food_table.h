@@ -66,7 +66,8 @@ private:
 FoodTable readFoodTable(std::string bytes);
 
 // What a food hands to the product dialog: energy, carbohydrates, protein
-// and fat, each cut to its whole part and to the product's 16-bit range.
+// and fat, each rounded to a whole number within what the product's boxes
+// take (MaxNutritionValue, MaxNutritionGrams).
 struct FoodNutrients {
     uint16_t energy = 0;
     uint16_t carbo = 0;
@@ -74,9 +75,14 @@ struct FoodNutrients {
     uint16_t fat = 0;
 };
 
-// None when one of the four values is empty: a food never hands over half
-// of them.
-std::optional<FoodNutrients> nutrientsOf(const FoodTable& table, size_t food);
+// The table's values are per 100 g; `scale` turns them into those of
+// another weight (2.5 for "250 g"). None when one of the four values is
+// empty: a food never hands over half of them.
+std::optional<FoodNutrients> nutrientsOf(const FoodTable& table, size_t food, double scale = 1);
+
+// The scale from the table's 100 g to a product's unit when the unit names
+// a weight ("g", "250 g", "1 kg"); none for other units.
+std::optional<double> scaleFromFoodTable(std::string_view unit);
 
 // A value as the table shows it: whole, rounded.
 QString foodValueText(const std::optional<double>& value);

@@ -279,6 +279,13 @@
     X(NewProductPlaceQuestion, 24722) /* ... %1 the name; the place is chosen below */                                 \
     X(NoRecipeCategory, 24723)        /* New Recipe without a recipe category: make one first? */
 
+// Small questions and notices of everyday use.
+#define LISTREL_MESSAGES_EVERYDAY(X)                                                                                   \
+    X(NoMoreHits, 24731)        /* Find Next after the last hit; the next one starts from the top */                   \
+    X(BarcodeNewProduct, 24732) /* no product has barcode %1: make a new product with it? */                           \
+    X(FoodValuesPer100g, 24733) /* the food table's values are per 100 g */                                            \
+    X(FoodValuesScale, 24734)   /* scale the values from 100 g to the product's unit %1? */
+
 #define LISTREL_MESSAGES(X)                                                                                            \
     LISTREL_MESSAGES_APP(X)                                                                                            \
     LISTREL_MESSAGES_FILE_FAULTS(X)                                                                                    \
@@ -295,7 +302,8 @@
     LISTREL_MESSAGES_DATA_SAFETY(X)                                                                                    \
     LISTREL_MESSAGES_NUTRITION(X)                                                                                      \
     LISTREL_MESSAGES_LIST_IMPORT(X)                                                                                    \
-    LISTREL_MESSAGES_NEW_PLACES(X)
+    LISTREL_MESSAGES_NEW_PLACES(X)                                                                                     \
+    LISTREL_MESSAGES_EVERYDAY(X)
 
 namespace listrel::msg {
 

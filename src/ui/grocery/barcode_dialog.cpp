@@ -7,6 +7,7 @@
 #include "grocery/product_dialog.h"
 #include "grocery/product_entry.h"
 #include "platform/key_filter.h"
+#include "platform/message_box.h"
 #include "text/message_ids.h"
 #include "text/text_codec.h"
 
@@ -14,11 +15,12 @@
 
 namespace listrel::ui {
 
-BarcodeDialog::BarcodeDialog(PProperties& props, ProductDialog& productDialog, QWidget* parent)
+BarcodeDialog::BarcodeDialog(PProperties& props, ProductDialog& productDialog, PCat* place, QWidget* parent)
     : QDialog(parent)
     , ui(std::make_unique<Ui::BarcodeDialog>())
     , props_(props)
     , productDialog_(productDialog)
+    , place_(place)
 {
     ui->setupUi(this);
     KeyFilter::install(ui->barcodeEdit, KeyRule::Digits);
@@ -81,7 +83,15 @@ void BarcodeDialog::lookUp()
     PProduct* product = scanner_->find(toCp1252(code));
     if (!product) {
         ui->productLabel->setText(msg(msg::BarcodeUnknown));
-        listScan(code, msg(msg::BarcodeUnknown));
+        PProduct* made = newProductWithBarcode(code);
+        if (made) {
+            // Scanned, so listed, with the amount the product dialog gave it.
+            if (!made->OnList)
+                addScannedProduct(*made);
+            ui->productLabel->setText(fromCp1252(made->Caption));
+            Q_EMIT productListed();
+        }
+        listScan(code, made ? fromCp1252(made->Caption) : msg(msg::BarcodeUnknown));
     } else {
         if (ui->showPropertiesCheck->isChecked()) {
             productDialog_.execute(DialogMode::AddToList, product, asContainer(product->Parent));
@@ -97,6 +107,16 @@ void BarcodeDialog::lookUp()
     // The next scan replaces the code.
     ui->barcodeEdit->setFocus();
     ui->barcodeEdit->selectAll();
+}
+
+PProduct* BarcodeDialog::newProductWithBarcode(const QString& code)
+{
+    if (!place_ || !MessageBox::ask(this, msg(msg::QuestionTitle), msg(msg::BarcodeNewProduct).arg(code)))
+        return nullptr;
+    PProduct* made = productDialog_.execute(DialogMode::NewProduct, nullptr, place_, code);
+    if (made) // the scanner knows the products it was made with
+        scanner_.emplace(props_.Trees.GroceryTree.get());
+    return made;
 }
 
 void BarcodeDialog::listScan(const QString& code, const QString& result)

@@ -22,12 +22,14 @@ class ProductDialog;
 // properties dialog." is ticked. A scanner ends each code with Enter, which
 // looks the code up as it is (an EAN-8 code too) and never closes the
 // dialog; a code as long as the Digits preference is looked up as soon as
-// it is complete. The codes of this opening stay listed with what they found.
+// it is complete. A code no product has may become a new product at once.
+// The codes of this opening stay listed with what they found.
 class BarcodeDialog : public QDialog {
     Q_OBJECT
 
 public:
-    BarcodeDialog(PProperties& props, ProductDialog& productDialog, QWidget* parent = nullptr);
+    // A code no product has may become a new product in `place`.
+    BarcodeDialog(PProperties& props, ProductDialog& productDialog, PCat* place, QWidget* parent = nullptr);
     ~BarcodeDialog() override;
 
     // Shows the dialog modally; false, without showing it, when no product
@@ -44,12 +46,15 @@ protected:
 private:
     void onBarcodeEdited(const QString& text);
     void lookUp();
+    // Offers a new product for a code no product has; the product made, or none.
+    PProduct* newProductWithBarcode(const QString& code);
     void listScan(const QString& code, const QString& result);
     QString msg(int32_t id) const;
 
     std::unique_ptr<Ui::BarcodeDialog> ui;
     PProperties& props_;
     ProductDialog& productDialog_;
+    PCat* place_;
     std::optional<BarcodeScanner> scanner_;
     // The code in the field was looked up already: its Enter does nothing more.
     bool lookedUp_ = false;

@@ -300,8 +300,13 @@ void GroceryPage::findProduct()
 
 void GroceryPage::findNext()
 {
-    if (!findHits_.hasNext())
+    if (!findHits_.hasNext()) {
+        if (!findHits_.empty()) {
+            MessageBox::show(window(), MessageBox::Icon::Information, msg(msg::NoticeTitle), msg(msg::NoMoreHits));
+            findHits_.rewind();
+        }
         return;
+    }
     PProduct* product = findHits_.takeNext();
     enableFindNext();
     tree_->select(asContainer(product->Parent));
@@ -317,7 +322,7 @@ void GroceryPage::dropFindHits(const PItem* removed)
 
 void GroceryPage::enableFindNext()
 {
-    ui->findNextProductAction->setEnabled(findHits_.hasNext());
+    ui->findNextProductAction->setEnabled(!findHits_.empty());
 }
 
 void GroceryPage::hideEvent(QHideEvent* event)
@@ -340,7 +345,9 @@ void GroceryPage::showEvent(QShowEvent* event)
 
 void GroceryPage::addWithBarcode()
 {
-    BarcodeDialog dialog(props_, *productDialog_, this);
+    PCat* place = tree_->current();
+    BarcodeDialog dialog(props_, *productDialog_, place ? place : asContainer(props_.Trees.GroceryTree->FirstChild),
+                         this);
     connect(&dialog, &BarcodeDialog::productListed, this, &GroceryPage::rebuildProductViews);
     dialog.execute();
 }

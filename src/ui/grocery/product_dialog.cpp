@@ -74,12 +74,13 @@ ProductDialog::ProductDialog(PProperties& props, QWidget* parent)
 
 ProductDialog::~ProductDialog() = default;
 
-PProduct* ProductDialog::execute(int mode, PProduct* product, PCat* category)
+PProduct* ProductDialog::execute(int mode, PProduct* product, PCat* category, const QString& barcode)
 {
     const bool isNew = mode == DialogMode::NewProduct;
     if (isNew ? !category : !product)
         return nullptr;
     target_ = {mode, isNew ? nullptr : product, category};
+    presetBarcode_ = isNew ? barcode : QString();
     confirmed_ = nullptr;
     applyCaptions(props_, {this});
     prepare();
@@ -94,6 +95,8 @@ void ProductDialog::prepare()
     reloadUnits();
     showForm(target_.product ? productForm(*target_.product, format)
                              : newProductForm(fromCp1252(props_.getMsg(msg::DefaultUnit)), format));
+    if (!presetBarcode_.isEmpty())
+        ui->barcodeEdit->setText(presetBarcode_);
     ui->productTabs->setCurrentWidget(ui->propertiesTab);
     ui->couponCheck->setEnabled(props_.settings.ShowCoupons);
     fitToDates(ui->expiresEdit, format.locale);
@@ -210,7 +213,7 @@ void ProductDialog::onLookUpClicked()
 {
     if (!foodTable_)
         foodTable_ = new FoodTableDialog(props_, this);
-    const std::optional<FoodNutrients> food = foodTable_->execute();
+    const std::optional<FoodNutrients> food = foodTable_->execute(ui->unitCombo->currentText());
     if (!food)
         return;
     const auto whole = [](double value) { return QString::number(value, 'f', 0); };

@@ -31,7 +31,8 @@ public:
     // the last child of `category`). Returns the product that was confirmed
     // (created or changed), or nullptr when the dialog was closed without
     // confirming. The name must be unique within the product's own category.
-    PProduct* execute(int mode, PProduct* product, PCat* category);
+    // A new product may start with `barcode` filled in.
+    PProduct* execute(int mode, PProduct* product, PCat* category, const QString& barcode = {});
 
 private:
     void prepare();
@@ -57,6 +58,8 @@ private:
     FoodTableDialog* foodTable_ = nullptr;
     ProductTarget target_;
     QString picturePath_;
+    // The barcode a new product starts with.
+    QString presetBarcode_;
     PProduct* confirmed_ = nullptr;
 };
 

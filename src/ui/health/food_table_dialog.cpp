@@ -39,9 +39,11 @@ FoodTableDialog::FoodTableDialog(PProperties& props, QWidget* parent)
 
 FoodTableDialog::~FoodTableDialog() = default;
 
-std::optional<FoodNutrients> FoodTableDialog::execute()
+std::optional<FoodNutrients> FoodTableDialog::execute(const QString& productUnit)
 {
     applyCaptions(props_, {this});
+    ui->per100gLabel->setText(props_.texts().text(msg::FoodValuesPer100g));
+    productUnit_ = productUnit.trimmed();
     if (!search_ && !load())
         return std::nullopt;
     picked_.reset();
@@ -95,7 +97,12 @@ void FoodTableDialog::onFoodDoubleClicked(const QModelIndex& index)
     if (!index.isValid())
         return;
     // A food with a value missing among the four hands over nothing, rather than some of them.
-    picked_ = nutrientsOf(table_, model_->food(index.row()));
+    const Texts texts = props_.texts();
+    double scale = 1;
+    if (const std::optional<double> toUnit = scaleFromFoodTable(toCp1252(productUnit_)); toUnit && *toUnit != 1
+        && MessageBox::ask(this, texts.text(msg::QuestionTitle), texts.text(msg::FoodValuesScale).arg(productUnit_)))
+        scale = *toUnit;
+    picked_ = nutrientsOf(table_, model_->food(index.row()), scale);
     if (picked_)
         accept();
 }

@@ -29,10 +29,11 @@ public:
     explicit FoodTableDialog(PProperties& props, QWidget* parent = nullptr);
     ~FoodTableDialog() override;
 
-    // Shows the table; the nutrients of the food double-clicked, none when
-    // the table was closed otherwise or table.dat could not be read (which
-    // the user is told).
-    std::optional<FoodNutrients> execute();
+    // Shows the table, whose values are per 100 g; the nutrients of the food
+    // double-clicked, none when the table was closed otherwise or table.dat
+    // could not be read (which the user is told). When `productUnit` names
+    // another weight, the user may have the values scaled to it.
+    std::optional<FoodNutrients> execute(const QString& productUnit = {});
 
 private:
     bool load();
@@ -45,6 +46,7 @@ private:
     std::unique_ptr<FoodSearch> search_;
     FoodTableModel* model_;
     std::optional<FoodNutrients> picked_;
+    QString productUnit_;
 };
 
 } // namespace listrel::ui

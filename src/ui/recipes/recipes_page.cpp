@@ -270,7 +270,7 @@ void RecipesPage::showRecipeOf(PItem* node)
 void RecipesPage::forget(const PItem* removed)
 {
     findHits_.dropWithin(removed);
-    ui->findNextRecipeAction->setEnabled(findHits_.hasNext());
+    ui->findNextRecipeAction->setEnabled(!findHits_.empty());
     if (isWithin(currentRecipe_, removed))
         showRecipeOf(nullptr);
     if (isWithin(currentRecipeCat_, removed))
@@ -287,15 +287,22 @@ void RecipesPage::findRecipe()
     else
         MessageBox::show(window(), MessageBox::Icon::Information, fromCp1252(props_.getMsg(msg::NoticeTitle)),
                          fromCp1252(props_.getMsg(msg::NothingFound)));
-    ui->findNextRecipeAction->setEnabled(findHits_.hasNext());
+    ui->findNextRecipeAction->setEnabled(!findHits_.empty());
 }
 
 void RecipesPage::findNext()
 {
-    if (!findHits_.hasNext())
+    if (!findHits_.hasNext()) {
+        if (!findHits_.empty()) {
+            const Texts texts = props_.texts();
+            MessageBox::show(window(), MessageBox::Icon::Information, texts.text(msg::NoticeTitle),
+                             texts.text(msg::NoMoreHits));
+            findHits_.rewind();
+        }
         return;
+    }
     PRecipe* recipe = findHits_.takeNext();
-    ui->findNextRecipeAction->setEnabled(findHits_.hasNext());
+    ui->findNextRecipeAction->setEnabled(!findHits_.empty());
     tree_->select(recipe);
     // Found by its instructions: they are shown with the first place the text stands, in its letter case.
     const QString inInstructions = fromCp1252(findDialog_->findComment());
@@ -312,7 +319,7 @@ void RecipesPage::refreshCommands()
     const bool category = currentRecipeCat_ != nullptr && !entering;
     const bool recipe = currentRecipe_ != nullptr && !entering;
     ui->findRecipeAction->setEnabled(shown_ && !entering);
-    ui->findNextRecipeAction->setEnabled(shown_ && !entering && findHits_.hasNext());
+    ui->findNextRecipeAction->setEnabled(shown_ && !entering && !findHits_.empty());
     for (QAction* action : {ui->moveUpInRecipeTreeAction, ui->moveDownInRecipeTreeAction, ui->recipesDeleteAction})
         action->setEnabled(category);
     // Without any recipe category, New Recipe offers to make one.
