@@ -331,6 +331,26 @@ TEST_F(SettingsFileTest, FirstLayoutLoadCreatesTheDefaultsAndDesignedWidths)
     EXPECT_EQ(layout.EColumns, designedLayout().EColumns);
 }
 
+TEST(WindowLayoutFirstStart, TheWindowTakesMostOfTheScreenCentred)
+{
+    const struct {
+        QRect screen;
+        QRect window;
+    } cases[] = {
+        {QRect(0, 0, 1600, 1000), QRect(80, 50, 1440, 900)},
+        {QRect(1920, 30, 1280, 994), QRect(1984, 80, 1152, 894)}, // a second screen below a panel
+        {QRect(0, 0, 300, 200), QRect(-10, -20, 320, 240)},       // smaller than the least window
+    };
+    for (const auto& c : cases) {
+        WindowLayout designed;
+        fitFirstStart(designed, c.screen);
+        EXPECT_EQ(QRect(designed.Left, designed.Top, designed.Width, designed.Height), c.window);
+    }
+    WindowLayout unknown;
+    fitFirstStart(unknown, QRect());
+    EXPECT_EQ(unknown.Width, WindowLayout().Width) << "no screen known: as designed";
+}
+
 TEST_F(SettingsFileTest, UnusableSizesFallBackToTheDesignedOnes)
 {
     prepare({

@@ -59,7 +59,7 @@ protected:
     ui::ListCommands* commands = nullptr;
 };
 
-TEST_F(ListCommandsTest, AnEmptyListIsNotSavedButNewStillAsks)
+TEST_F(ListCommandsTest, AnEmptyListIsNotSavedAndNewDoesNotAsk)
 {
     FileDialog::Script files({program.path("never.glx")});
     commands->save();
@@ -70,11 +70,36 @@ TEST_F(ListCommandsTest, AnEmptyListIsNotSavedButNewStillAsks)
     auto* hint = program.main->statusBar()->findChildren<QLabel*>().value(0);
     ASSERT_NE(hint, nullptr);
     EXPECT_FALSE(hint->text().isEmpty());
-    commands->newList(); // answered No
-    ASSERT_EQ(program.boxes.shown().size(), 2);
-    EXPECT_EQ(program.boxes.shown()[1].text, "Do you want to save the current grocery list first?");
+    commands->newList();
+    EXPECT_EQ(program.boxes.shown().size(), 1) << "nothing to save";
     EXPECT_EQ(program.main->windowTitle(), "Tolma Listrel - List1.glx");
     EXPECT_TRUE(hint->text().isEmpty()) << "New clears the status bar's first panel";
+}
+
+TEST_F(ListCommandsTest, NewAsksToSaveOnlyWhatNoFileHolds)
+{
+    product("Milk")->OnList = true;
+    commands->newList(); // kept from before, never saved: answered No
+    ASSERT_EQ(program.boxes.shown().size(), 1);
+    EXPECT_EQ(program.boxes.shown()[0].text, "Do you want to save the current grocery list first?");
+    EXPECT_FALSE(product("Milk")->OnList);
+
+    product("Milk")->OnList = true;
+    {
+        FileDialog::Script files({program.path("saved.glx")});
+        ASSERT_TRUE(commands->save());
+    }
+    commands->newList();
+    EXPECT_EQ(program.boxes.shown().size(), 1) << "saved just now: no question";
+
+    ASSERT_TRUE(commands->openListFile(program.path("saved.glx")));
+    commands->newList();
+    EXPECT_EQ(program.boxes.shown().size(), 1) << "opened and unchanged: no question";
+
+    ASSERT_TRUE(commands->openListFile(program.path("saved.glx")));
+    product("Milk")->Amount = 5;
+    commands->newList();
+    EXPECT_EQ(program.boxes.shown().size(), 2) << "a changed amount is unsaved";
 }
 
 TEST_F(ListCommandsTest, SaveAsThenReopenMergesTheList)
@@ -93,7 +118,7 @@ TEST_F(ListCommandsTest, SaveAsThenReopenMergesTheList)
     EXPECT_EQ(program.props.ListFileName, path);
     EXPECT_EQ(countNodes(readListDocument(readWholeFile(path))->FirstChild, false), 3);
 
-    commands->newList(); // answered No: the list is cleared
+    commands->newList(); // just saved: no question; the list is cleared
     EXPECT_FALSE(product("Milk")->OnList);
     product("Milk")->Amount = 7;
 

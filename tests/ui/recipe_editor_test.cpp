@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
+#include <QImageReader>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -311,7 +312,16 @@ TEST_F(RecipeEditorTest, PicturesAreLoadedClearedAndAMissingOneKeepsItsName)
         EXPECT_EQ(bread()->PictureFile, "/no/such/folder/bread.jpg");
         QTest::mouseClick(inPage<QPushButton>("loadPictureButton"), Qt::LeftButton);
         ASSERT_EQ(choose.shown().size(), 2);
-        EXPECT_TRUE(choose.shown().front().filter.startsWith("All (*.jpg *.jpeg *.bmp *.ico)"));
+        // Every format the image readers here can read is offered, together and one by one.
+        const QString filter = choose.shown().front().filter;
+        EXPECT_TRUE(filter.startsWith("All (*."));
+        for (const QByteArray& format : QImageReader::supportedImageFormats()) {
+            const QString pattern = "*." + QString::fromLatin1(format).toLower();
+            EXPECT_TRUE(filter.section(";;", 0, 0).contains(pattern)) << format.constData();
+            EXPECT_TRUE(filter.contains(QString::fromLatin1(format).toUpper() + " (" + pattern + ")"))
+                << format.constData();
+        }
+        EXPECT_TRUE(filter.contains("*.png")) << "the readers built into Qt";
     }
     EXPECT_EQ(bread()->PictureFile, longest.toStdString());
     EXPECT_EQ(image->pixmap().size(), QSize(40, 30));

@@ -33,6 +33,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -212,6 +213,43 @@ TEST_F(RecipeExchangeTest, ImportsTheTickedRecipesOfAMealMasterFileAndSelectsThe
     EXPECT_EQ(recipeCategory("Soups"), nullptr) << "not ticked";
     EXPECT_EQ(program.main->findChild<ui::RecipesPage*>()->currentRecipe(), pancakes);
     EXPECT_FALSE(program.boxes.shown().size());
+}
+
+TEST_F(RecipeExchangeTest, EverythingOrAWholeCategoryIsTickedAtOnceByButtonOrKey)
+{
+    program.main->findChild<QToolButton*>(QStringLiteral("recipesPageButton"))->click();
+    const QString path = writeFile("two.mmf", TwoRecipes);
+    answerNextDialog<RecipeTickDialog>([](RecipeTickDialog& dialog) {
+        auto* tree = part<QTreeWidget>(dialog, "recipeTickTree");
+        const auto ticks = [tree] {
+            QString shown;
+            for (QTreeWidgetItemIterator it(tree); *it; ++it)
+                shown += (*it)->checkState(0) == Qt::Checked ? QLatin1Char('x') : QLatin1Char('-');
+            return shown; // Breakfast, Pancakes, Soups, Lentil soup
+        };
+        QApplication::setActiveWindow(&dialog);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        tree->setFocus();
+        QTest::keyClick(tree, Qt::Key_A, Qt::ControlModifier);
+        EXPECT_EQ(ticks(), "xxxx") << "Ctrl+A";
+        QTest::keyClick(tree, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(ticks(), "----") << "Ctrl+Shift+A";
+        part<QPushButton>(dialog, "tickAllButton")->click();
+        EXPECT_EQ(ticks(), "xxxx");
+        part<QPushButton>(dialog, "untickAllButton")->click();
+        EXPECT_EQ(ticks(), "----");
+
+        tree->setCurrentItem(tree->findItems("Lentil soup", Qt::MatchExactly | Qt::MatchRecursive).value(0));
+        part<QPushButton>(dialog, "tickCategoryButton")->click();
+        EXPECT_EQ(ticks(), "--xx") << "the category of the current recipe";
+        tree->setCurrentItem(tree->topLevelItem(0));
+        QTest::keyClick(tree, Qt::Key_T, Qt::ControlModifier);
+        EXPECT_EQ(ticks(), "xxxx") << "Ctrl+T on a category ticks it whole";
+        part<QPushButton>(dialog, "cancelButton")->click();
+    });
+    FileDialog::Script choose({path});
+    trigger("importMealMasterAction");
+    EXPECT_EQ(recipeCategory("Soups"), nullptr) << "cancelled";
 }
 
 TEST_F(RecipeExchangeTest, DontAddLeavesOneIngredientOutAndAddNeedsACategory)

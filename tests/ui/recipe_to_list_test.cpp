@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -104,6 +105,20 @@ TEST_F(RecipeToListTest, AServingsTextBelowOneIsRefusedAndTheDialogStaysOpen)
     ASSERT_EQ(program.boxes.shown().size(), 2);
     EXPECT_EQ(program.boxes.shown()[0].text, "A recipe serves at least one person. Please enter a number from 1 up.");
     EXPECT_FLOAT_EQ(flour()->Amount, 1);
+}
+
+TEST_F(RecipeToListTest, TheServingsQuestionHasCancelInThePlatformsOrder)
+{
+    answerNextDialog<ui::ServingsDialog>([](QDialog& dialog) {
+        auto* buttons = part<QDialogButtonBox>(dialog, "buttonBox");
+        EXPECT_EQ(buttons->button(QDialogButtonBox::Ok), part<QPushButton>(dialog, "okButton"));
+        EXPECT_EQ(buttons->button(QDialogButtonBox::Cancel)->text(), "&Cancel");
+        click(dialog, "cancelButton");
+        EXPECT_FALSE(dialog.isVisible());
+    });
+    trigger("addRecipeToListAction");
+    EXPECT_FALSE(flour()->OnList) << "cancelled: nothing goes on the list";
+    EXPECT_TRUE(program.boxes.shown().isEmpty());
 }
 
 TEST_F(RecipeToListTest, AProductOnTheListIsProposedTheSumAndTakesTheTotalTyped)

@@ -59,6 +59,17 @@ int32_t clampTo(int32_t value, int32_t low, int32_t high)
 
 } // namespace
 
+void fitFirstStart(WindowLayout& designed, const QRect& screen)
+{
+    if (screen.isEmpty())
+        return;
+    // Nine tenths leave the desktop in sight around the window.
+    designed.Width = std::max(MinimumWindowWidth, screen.width() * 9 / 10);
+    designed.Height = std::max(MinimumWindowHeight, screen.height() * 9 / 10);
+    designed.Left = screen.x() + (screen.width() - designed.Width) / 2;
+    designed.Top = screen.y() + (screen.height() - designed.Height) / 2;
+}
+
 WindowLayout fitToScreen(WindowLayout layout, const QRect& screen, bool verticalView)
 {
     if (screen.isEmpty())

@@ -55,6 +55,12 @@ inline constexpr int32_t MinimumPaneSize = 40;
 // the end is usable as well. An empty `screen` (none known) changes nothing.
 WindowLayout fitToScreen(WindowLayout layout, const QRect& screen, bool verticalView);
 
+// The designed layout's normal size and position for a first start on a
+// screen whose available area is `screen`: most of it, centred, so that the
+// tool bars and the catalogue's columns have room. An empty `screen`
+// changes nothing.
+void fitFirstStart(WindowLayout& designed, const QRect& screen);
+
 // Writes the layout. A maximised window is stored as maximised with the
 // designed normal size; a minimised one keeps the stored window state.
 void saveWindowLayout(SettingsStore& windowStyle, const WindowLayout& current, WindowShow show);

@@ -395,8 +395,10 @@ void MainWindow::loadPreferences()
     WindowLayout designed;
     takeColumnWidths(designed);
     const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    layout_ = fitToScreen(loadWindowLayout(settingsFile_.windowStyle(), designed),
-                          screen ? screen->availableGeometry() : QRect(), props_.settings.VerticalView);
+    const QRect area = screen ? screen->availableGeometry() : QRect();
+    // A first start has no stored layout: the designed one fills most of the screen.
+    fitFirstStart(designed, area);
+    layout_ = fitToScreen(loadWindowLayout(settingsFile_.windowStyle(), designed), area, props_.settings.VerticalView);
     applyWindowLayout();
     // Values created or corrected are kept at once; what could not be used is told once.
     const auto writeError = settingsFile_.changed() ? settingsFile_.write() : std::nullopt;

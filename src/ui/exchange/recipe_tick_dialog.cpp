@@ -12,6 +12,8 @@
 #include "text/message_ids.h"
 #include "text/text_codec.h"
 
+#include <QKeySequence>
+#include <QShortcut>
 #include <QSignalBlocker>
 
 #include <unordered_map>
@@ -28,6 +30,13 @@ RecipeTickDialog::RecipeTickDialog(PProperties& props, QWidget* parent)
     connect(ui->cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(ui->recipeTickTree, &QTreeWidget::itemChanged, this, &RecipeTickDialog::onItemTicked);
     connect(ui->encodingCombo, &QComboBox::currentIndexChanged, this, &RecipeTickDialog::onEncodingChosen);
+    connect(ui->tickAllButton, &QPushButton::clicked, this, [this] { tickAll(true); });
+    connect(ui->untickAllButton, &QPushButton::clicked, this, [this] { tickAll(false); });
+    connect(ui->tickCategoryButton, &QPushButton::clicked, this, &RecipeTickDialog::tickCurrentCategory);
+    // Besides the buttons' letters, which their captions set, the keys a list's "all" commonly has.
+    new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_A), this, [this] { tickAll(true); });
+    new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A), this, [this] { tickAll(false); });
+    new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_T), this, [this] { tickCurrentCategory(); });
 }
 
 RecipeTickDialog::~RecipeTickDialog() = default;
@@ -155,6 +164,34 @@ void RecipeTickDialog::showTicks(QTreeWidgetItem* item)
     }
     for (QTreeWidgetItem* ancestor = item->parent(); ancestor; ancestor = ancestor->parent())
         show(ancestor);
+}
+
+void RecipeTickDialog::tickAll(bool ticked)
+{
+    if (!root_)
+        return;
+    for (PItem* node = root_->FirstChild; node; node = node->Next)
+        if (node->kind() == NodeKind::RecipeCat || node->kind() == NodeKind::Recipe)
+            setTicked(node, ticked);
+    showAllTicks();
+}
+
+void RecipeTickDialog::tickCurrentCategory()
+{
+    PItem* node = nodeOf(ui->recipeTickTree->currentItem());
+    if (node && node->kind() == NodeKind::Recipe)
+        node = node->Parent;
+    if (!node || node->kind() != NodeKind::RecipeCat)
+        return;
+    setTicked(node, true);
+    showAllTicks();
+}
+
+void RecipeTickDialog::showAllTicks()
+{
+    QTreeWidget* view = ui->recipeTickTree;
+    for (int i = 0; i < view->topLevelItemCount(); ++i)
+        showTicks(view->topLevelItem(i));
 }
 
 QString RecipeTickDialog::msg(int32_t id) const

@@ -20,7 +20,9 @@ namespace listrel::ui {
 // The tick dialog of recipe exports and imports: the recipe categories and
 // recipes of a tree, each with a tick box. A category passes its tick to
 // everything below it, and the ticks of the tree's nodes follow the boxes
-// (recipe_ticks.h), where the writers and the merge find them.
+// (recipe_ticks.h), where the writers and the merge find them. Buttons,
+// with Ctrl+A, Ctrl+Shift+A and Ctrl+T, tick or untick everything at once
+// or tick the whole category of the current row.
 class RecipeTickDialog : public QDialog {
     Q_OBJECT
 
@@ -58,6 +60,11 @@ private:
     void onItemTicked(QTreeWidgetItem* item);
     // Shows the tick of every node from `item` down, and of its ancestors.
     void showTicks(QTreeWidgetItem* item);
+    void showAllTicks();
+    // Ticks or unticks every recipe and category.
+    void tickAll(bool ticked);
+    // Ticks the category of the current row, or the category it is, with everything in it.
+    void tickCurrentCategory();
     QString msg(int32_t id) const;
 
     std::unique_ptr<Ui::RecipeTickDialog> ui;

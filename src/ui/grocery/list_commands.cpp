@@ -45,11 +45,23 @@ bool ListCommands::checkListEmpty()
     return true;
 }
 
+bool ListCommands::listUnsaved() const
+{
+    PItem* root = props_.Trees.GroceryTree.get();
+    return listHoldsProducts(root) && (!savedList_ || *savedList_ != writeListDocument(root));
+}
+
+void ListCommands::markListSaved()
+{
+    savedList_ = writeListDocument(props_.Trees.GroceryTree.get());
+}
+
 void ListCommands::newList()
 {
-    if (MessageBox::ask(window_, msg(msg::QuestionTitle), msg(msg::SaveListFirst)))
+    if (listUnsaved() && MessageBox::ask(window_, msg(msg::QuestionTitle), msg(msg::SaveListFirst)))
         save();
     clearList(props_.Trees.GroceryTree.get());
+    markListSaved();
     grocery_.rebuildProductViews();
     window_->setWindowTitle(fromCp1252(props_.ProductName) + QStringLiteral(" - List1.glx"));
     props_.ListNamed = false;
@@ -89,6 +101,7 @@ bool ListCommands::openListFile(const QString& path)
     // Only a list that was read becomes the one Save writes: a file that could not be read is never overwritten.
     props_.ListFileName = path;
     props_.ListNamed = true;
+    markListSaved();
     return true;
 }
 
@@ -117,6 +130,7 @@ bool ListCommands::writeList(const QString& path)
 {
     try {
         saveListDocument(path, props_.Trees.GroceryTree.get());
+        markListSaved();
         return true;
     } catch (const FileWriteError&) {
         MessageBox::show(window_, MessageBox::Icon::Error, fromCp1252(props_.ProductName),

@@ -6,6 +6,9 @@
 #include <QObject>
 #include <QString>
 
+#include <optional>
+#include <string>
+
 class QWidget;
 
 namespace listrel::ui {
@@ -20,7 +23,8 @@ class ListCommands : public QObject {
 public:
     ListCommands(PProperties& props, GroceryPage& grocery, QWidget* window);
 
-    // Starts an empty, unnamed list, offering to save the one there first.
+    // Starts an empty, unnamed list, offering to save the one there first
+    // when it has changes no file holds.
     void newList();
     // Asks for a list file and opens it.
     void openList();
@@ -41,12 +45,19 @@ Q_SIGNALS:
 
 private:
     bool writeList(const QString& path);
+    // Whether the list holds products and differs from what was last saved,
+    // opened or started anew (the list as its file would hold it).
+    bool listUnsaved() const;
+    void markListSaved();
     QString fileFilter() const;
     QString msg(int32_t id) const;
 
     PProperties& props_;
     GroceryPage& grocery_;
     QWidget* window_;
+    // The list file's bytes as the list was last saved, opened or started;
+    // none before any of them, so that a list kept from the last session counts as unsaved.
+    std::optional<std::string> savedList_;
 };
 
 } // namespace listrel::ui

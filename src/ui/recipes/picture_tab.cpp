@@ -11,16 +11,27 @@
 #include "text/message_ids.h"
 #include "text/text_codec.h"
 
+#include <QImageReader>
+
 namespace listrel::ui {
 
 namespace {
 
-// The pictures Qt's image readers show.
-const QString PictureFiles = QStringLiteral("All (*.jpg *.jpeg *.bmp *.ico);;"
-                                            "JPEG File Interchange (*.jpg);;"
-                                            "JPEG File Interchange (*.jpeg);;"
-                                            "Bitmaps (*.bmp);;"
-                                            "Icons (*.ico)");
+// Every picture format the image readers installed here can show: all of
+// them first, then one entry each.
+QString pictureFiles()
+{
+    QStringList patterns;
+    QStringList single;
+    for (const QByteArray& format : QImageReader::supportedImageFormats()) {
+        const QString suffix = QString::fromLatin1(format).toLower();
+        const QString pattern = QStringLiteral("*.") + suffix;
+        patterns.append(pattern);
+        single.append(suffix.toUpper() + QStringLiteral(" (") + pattern + QLatin1Char(')'));
+    }
+    return QStringLiteral("All (") + patterns.join(QLatin1Char(' ')) + QStringLiteral(");;")
+        + single.join(QStringLiteral(";;"));
+}
 
 } // namespace
 
@@ -62,7 +73,7 @@ void PictureTab::onLoadClicked()
 {
     if (!recipe_)
         return;
-    const QString file = FileDialog::getOpenFileName(window(), QString(), PictureFiles);
+    const QString file = FileDialog::getOpenFileName(window(), QString(), pictureFiles());
     if (file.isEmpty())
         return;
     if (refuseUnkeepableText(window(), props_, file))

@@ -3,11 +3,14 @@
 
 #include "ui_servings_dialog.h"
 
+#include "app/caption_table.h"
 #include "platform/key_filter.h"
 #include "platform/message_box.h"
 #include "recipes/recipe_to_list.h"
 #include "text/message_ids.h"
 #include "text/text_codec.h"
+
+#include <QPushButton>
 
 namespace listrel::ui {
 
@@ -18,7 +21,11 @@ ServingsDialog::ServingsDialog(PProperties& props, QWidget* parent)
 {
     ui->setupUi(this);
     KeyFilter::install(ui->servingsEdit, KeyRule::Digits);
-    connect(ui->okButton, &QPushButton::clicked, this, &ServingsDialog::onOkClicked);
+    // The buttons follow the platform's order; the caption table and the tests know them by these names.
+    ui->buttonBox->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("okButton"));
+    ui->buttonBox->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cancelButton"));
+    connect(ui->buttonBox, &QDialogButtonBox::accepted, this, &ServingsDialog::onOkClicked);
+    connect(ui->buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }
 
 ServingsDialog::~ServingsDialog() = default;
@@ -26,6 +33,7 @@ ServingsDialog::~ServingsDialog() = default;
 std::optional<uint16_t> ServingsDialog::execute(uint16_t proposed)
 {
     servings_.reset();
+    applyCaptions(props_, {this});
     ui->servingsEdit->setText(QString::number(proposed));
     ui->servingsEdit->selectAll();
     ui->servingsEdit->setFocus();
