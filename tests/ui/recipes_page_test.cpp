@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDialog>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -19,6 +20,9 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
+#include <QTreeWidgetItemIterator>
+
+#include <set>
 
 namespace listrel {
 namespace {
@@ -441,6 +445,51 @@ TEST_F(RecipesPageTest, FindSelectsEachHitInTurnAndForgetsHitsThatAreGone)
     QTest::keyClick(program.main.get(), Qt::Key_1, Qt::ControlModifier);
     EXPECT_FALSE(findNext->isEnabled()) << "the hits end with the page";
     EXPECT_FALSE(find<QAction>("findRecipeAction")->isEnabled()) << "the grocery page's Ctrl+F is its own";
+}
+
+TEST(StarterRecipes, AreShownInBothLanguagesWithEveryIngredientAProductOfTheCatalogue)
+{
+    test::ProgramFixture program;
+    ASSERT_TRUE(QFile::copy(QStringLiteral(LISTREL_PROGRAM_DIR "/starter.dat"), program.path("database.dat")));
+    ASSERT_TRUE(program.start());
+    program.showPage(ui::MainPage::Recipes);
+    auto* tree = program.find<QTreeWidget>("recipeTree");
+    const QStringList expected = {"Breakfast",
+                                  "Porridge with apple and cinnamon",
+                                  "Main dishes",
+                                  "Spaghetti with tomato sauce",
+                                  "Chickpea and tomato curry",
+                                  "Baking",
+                                  "Banana bread"};
+    for (const char* language : {"English", "Deutsch"}) {
+        program.chooseLanguage(language);
+        QStringList shown;
+        for (QTreeWidgetItemIterator it(tree); *it; ++it)
+            shown << (*it)->text(0);
+        for (const QString& name : expected)
+            EXPECT_TRUE(shown.contains(name)) << language << " " << name.toStdString();
+    }
+    EXPECT_EQ(program.find<QMenu>("recipesMenu")->title(), "&Rezepte");
+
+    std::set<const PItem*> catalogue;
+    walkForest(program.props.Trees.GroceryTree->FirstChild, [&](PItem* node) {
+        catalogue.insert(node);
+        return true;
+    });
+    int recipes = 0;
+    walkForest(program.props.Trees.RecipeTree->FirstChild, [&](PItem* node) {
+        if (const auto* recipe = as<PRecipe>(node)) {
+            ++recipes;
+            EXPECT_GE(recipe->Servings, 1);
+            EXPECT_FALSE(recipe->Instructions.empty()) << recipe->Caption;
+            for (const PItem* child = recipe->FirstChild; child; child = child->Next) {
+                const auto* ingredient = as<PIngredient>(child);
+                EXPECT_TRUE(ingredient && catalogue.count(ingredient->Product)) << recipe->Caption;
+            }
+        }
+        return node->kind() == NodeKind::RecipeCat;
+    });
+    EXPECT_EQ(recipes, 4);
 }
 
 } // namespace
