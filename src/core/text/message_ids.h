@@ -259,32 +259,32 @@
 
 // A recipe's nutrition worked out from its ingredients.
 #define LISTREL_MESSAGES_NUTRITION(X)                                                                                  \
-    X(NutritionPerServing, 24701)    /* %1 kcal, %2 g carbohydrates, %3 g protein, %4 g fat per serving */             \
-    X(NutritionNoProduct, 24702)     /* ingredients without a product, %1 their names */                               \
-    X(NutritionNoValues, 24703)      /* ingredients whose products have no values, %1 their names */                   \
-    X(NutritionUnitsDiffer, 24704)   /* ingredients whose units do not convert, %1 their names */                      \
-    X(NutritionLimited, 24705)       /* a value went beyond its box and stopped there */                               \
-    X(NutritionStoreQuestion, 24706) /* put the values into the recipe? */
+    X(NutritionPerServing, 24801)    /* %1 kcal, %2 g carbohydrates, %3 g protein, %4 g fat per serving */             \
+    X(NutritionNoProduct, 24802)     /* ingredients without a product, %1 their names */                               \
+    X(NutritionNoValues, 24803)      /* ingredients whose products have no values, %1 their names */                   \
+    X(NutritionUnitsDiffer, 24804)   /* ingredients whose units do not convert, %1 their names */                      \
+    X(NutritionLimited, 24805)       /* a value went beyond its box and stopped there */                               \
+    X(NutritionStoreQuestion, 24806) /* put the values into the recipe? */
 
 // What a grocery list import brought in.
 #define LISTREL_MESSAGES_LIST_IMPORT(X)                                                                                \
-    X(ImportedProductsWhere, 24711)    /* %1 products imported into %2, the store or category */                       \
-    X(ImportedProductsTop, 24712)      /* %1 products imported at the top of the catalogue */                          \
-    X(ImportCharactersReplaced, 24713) /* %1 characters replaced by their closest text */                              \
-    X(ImportPutOnList, 24714)          /* put the imported products on the grocery list? */
+    X(ImportedProductsWhere, 24811)    /* %1 products imported into %2, the store or category */                       \
+    X(ImportedProductsTop, 24812)      /* %1 products imported at the top of the catalogue */                          \
+    X(ImportCharactersReplaced, 24813) /* %1 characters replaced by their closest text */                              \
+    X(ImportPutOnList, 24814)          /* put the imported products on the grocery list? */
 
 // Asking where things go that the user typed without picking them.
 #define LISTREL_MESSAGES_NEW_PLACES(X)                                                                                 \
-    X(NewProductPlaceTitle, 24721)    /* the question before a typed ingredient becomes a new product: title */        \
-    X(NewProductPlaceQuestion, 24722) /* ... %1 the name; the place is chosen below */                                 \
-    X(NoRecipeCategory, 24723)        /* New Recipe without a recipe category: make one first? */
+    X(NewProductPlaceTitle, 24821)    /* the question before a typed ingredient becomes a new product: title */        \
+    X(NewProductPlaceQuestion, 24822) /* ... %1 the name; the place is chosen below */                                 \
+    X(NoRecipeCategory, 24823)        /* New Recipe without a recipe category: make one first? */
 
 // Small questions and notices of everyday use.
 #define LISTREL_MESSAGES_EVERYDAY(X)                                                                                   \
-    X(NoMoreHits, 24731)        /* Find Next after the last hit; the next one starts from the top */                   \
-    X(BarcodeNewProduct, 24732) /* no product has barcode %1: make a new product with it? */                           \
-    X(FoodValuesPer100g, 24733) /* the food table's values are per 100 g */                                            \
-    X(FoodValuesScale, 24734)   /* scale the values from 100 g to the product's unit %1? */
+    X(NoMoreHits, 24831)        /* Find Next after the last hit; the next one starts from the top */                   \
+    X(BarcodeNewProduct, 24832) /* no product has barcode %1: make a new product with it? */                           \
+    X(FoodValuesPer100g, 24833) /* the food table's values are per 100 g */                                            \
+    X(FoodValuesScale, 24834)   /* scale the values from 100 g to the product's unit %1? */
 
 #define LISTREL_MESSAGES(X)                                                                                            \
     LISTREL_MESSAGES_APP(X)                                                                                            \
