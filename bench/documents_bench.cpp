@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Building the printed documents and writing them as RTF, plain text and
 // HTML, for grocery lists of 1k to 100k listed products and calendars of
-// 1k to 100k events. Bytes per second are those of the file written.
+// 1k to 100k events, and the calendars as iCalendar files. Bytes per second
+// are those of the file written.
 
+#include "documents/calendar_document.h"
 #include "documents/events_document.h"
 #include "documents/grocery_documents.h"
 #include "documents/html_pages.h"
+#include "documents/icalendar_writer.h"
 #include "documents/plain_text_writer.h"
 #include "documents/printed_document.h"
 #include "documents/rtf_writer.h"
@@ -26,6 +29,7 @@ DocumentSettings benchSettings()
     DocumentSettings settings;
     settings.locale = QLocale(QLocale::English, QLocale::UnitedStates);
     settings.today = QDate(2026, 5, 14);
+    settings.now = QDateTime(settings.today, QTime(10, 0), Qt::UTC);
     settings.texts = {"Grocery List",     "Instructions", "Ingredients",         "Recipe",
                       "Grocery List of ", "Grocery List", "Number of Servings:", "Preparation Time:"};
     return settings;
@@ -67,6 +71,41 @@ std::unique_ptr<PItem> calendar(int64_t count)
         event->Meal = i % 2 ? "Lunch" : "Dinner";
         event->When = fromQDateTime(start.addSecs((i * 7919) % (count * 3) * 3600 / 3));
     }
+    return root;
+}
+
+// 1,000 recipes of 8 ingredients each, "Recipe 0" to "Recipe 999".
+std::unique_ptr<PItem> recipeCollection()
+{
+    auto root = std::make_unique<PItem>();
+    PItem* category = emplaceChild<PRecipeCat>(root.get());
+    for (int i = 0; i < 1000; ++i) {
+        auto* recipe = emplaceChild<PRecipe>(category);
+        recipe->Caption = "Recipe " + std::to_string(i);
+        recipe->Servings = 4;
+        for (int k = 0; k < 8; ++k) {
+            auto* ingredient = emplaceChild<PIngredient>(recipe);
+            ingredient->ProductNameText = "Ingredient " + std::to_string(k)
+                + " cr\xE8"
+                  "me, fra\xEE"
+                  "che";
+            ingredient->Amount = static_cast<float>(k + 1) / 4;
+            ingredient->UnitName = "g";
+            ingredient->Manner = k % 2 ? "chopped; fine" : "";
+        }
+    }
+    return root;
+}
+
+// The events of calendar(), every second naming one of those recipes and
+// the others none, with a comma, a semicolon and quotes to escape.
+std::unique_ptr<PItem> mealPlan(int64_t count)
+{
+    std::unique_ptr<PItem> root = calendar(count);
+    int64_t i = 0;
+    for (PItem* node = root->FirstChild; node; node = node->Next, ++i)
+        static_cast<PEvent*>(node)->Caption =
+            i % 2 ? "Eating out, with friends; \"late\"" : "Recipe " + std::to_string(i * 7919 % 1000);
     return root;
 }
 
@@ -153,6 +192,21 @@ void eventsRtf(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes));
 }
 BENCHMARK(eventsRtf)->Apply(atListSizes);
+
+void eventsICalendar(benchmark::State& state)
+{
+    static const std::unique_ptr<PItem> recipes = recipeCollection();
+    const std::unique_ptr<PItem> events = mealPlan(state.range(0));
+    const DocumentSettings settings = benchSettings();
+    size_t bytes = 0;
+    for (auto _ : state) {
+        const std::string file = toICalendar(calendarDocument(events.get(), recipes.get(), settings));
+        bytes = file.size();
+        benchmark::DoNotOptimize(file.data());
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes));
+}
+BENCHMARK(eventsICalendar)->Apply(atListSizes);
 
 } // namespace
 } // namespace listrel::bench

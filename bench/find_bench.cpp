@@ -58,13 +58,19 @@ void readShippedFoodTable(benchmark::State& state)
 }
 BENCHMARK(readShippedFoodTable)->Unit(benchmark::kMillisecond);
 
-void indexFoodNames(benchmark::State& state)
+// readFoodTable of a generated table, its bytes handed over as the window hands over the file's.
+void readGeneratedFoodTable(benchmark::State& state)
 {
-    const FoodTable table = readFoodTable(foodTableBytes());
-    for (auto _ : state)
-        benchmark::DoNotOptimize(FoodSearch(table));
+    const std::string bytes = makeFoodTable(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::string copy = bytes;
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(readFoodTable(std::move(copy)));
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes.size()));
 }
-BENCHMARK(indexFoodNames)->Unit(benchmark::kMillisecond);
+BENCHMARK(readGeneratedFoodTable)->Apply(atFoodTableSizes)->Unit(benchmark::kMillisecond);
 
 // One iteration is one keystroke of "cheddar cheese", over all 5,520 foods.
 void filterFoodTablePerKeystroke(benchmark::State& state)
@@ -77,9 +83,23 @@ void filterFoodTablePerKeystroke(benchmark::State& state)
         length = length == typed.size() ? 1 : length + 1;
         benchmark::DoNotOptimize(search.find(QStringView(typed).left(length)));
     }
-    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(table.foods.size()));
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(table.size()));
 }
 BENCHMARK(filterFoodTablePerKeystroke)->Unit(benchmark::kMicrosecond);
+
+// One keystroke over a generated table of a million foods.
+void filterLargeFoodTablePerKeystroke(benchmark::State& state)
+{
+    const FoodTable table = readFoodTable(makeFoodTable(state.range(0)));
+    const FoodSearch search(table);
+    const QString typed = QStringLiteral("food 12");
+    qsizetype length = 0;
+    for (auto _ : state) {
+        length = length == typed.size() ? 1 : length + 1;
+        benchmark::DoNotOptimize(search.find(QStringView(typed).left(length)));
+    }
+}
+BENCHMARK(filterLargeFoodTablePerKeystroke)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace listrel::bench

@@ -7,10 +7,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
-#include <QTreeWidget>
 
 // Find on the grocery page and the filter of the food table, as the user
 // meets them: Find Next showing a hit in the 100k-node kitchen (selecting its
@@ -70,6 +71,27 @@ void filterFoodTableView(benchmark::State& state)
     table.execute();
 }
 BENCHMARK(filterFoodTableView)->Unit(benchmark::kMillisecond);
+
+// Opens the table window on a generated table.dat: the file read, the table
+// and its view made, the window shown; then closed.
+void openFoodTableWindow(benchmark::State& state)
+{
+    QTemporaryDir programDir;
+    {
+        QFile table(programDir.filePath(QStringLiteral("table.dat")));
+        const std::string bytes = makeFoodTable(state.range(0));
+        if (!table.open(QIODevice::WriteOnly) || table.write(bytes.data(), static_cast<qint64>(bytes.size())) < 0)
+            state.SkipWithError("the table cannot be written");
+    }
+    PProperties props;
+    props.ProgramDir = programDir.path() + QLatin1Char('/');
+    for (auto _ : state) {
+        ui::FoodTableDialog table(props.texts(), props.foodTableFile());
+        QTimer::singleShot(0, &table, &QDialog::reject);
+        table.execute();
+    }
+}
+BENCHMARK(openFoodTableWindow)->Apply(atFoodTableSizes)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace listrel::bench

@@ -217,4 +217,22 @@ void atKitchenSizes(benchmark::internal::Benchmark* b)
         b->Arg(nodes);
 }
 
+std::string makeFoodTable(int64_t foodCount)
+{
+    std::string table = "Food\tEnergy (kcal)\tCarbohydrate (g)\tProtein (g)\tFat (g)\tFibre (g)\tSugars (g)\t"
+                        "Saturated (g)\tSodium (mg)\tWater (g)\r\n";
+    table.reserve(static_cast<size_t>(foodCount) * 60);
+    for (int64_t food = 0; food < foodCount; ++food) {
+        const auto n = static_cast<int>(food % 1000);
+        table += "Food " + std::to_string(food) + " raw\t" + std::to_string(n) + "\t17.6\t1.5\t"
+            + std::to_string(n % 90) + ".1\t5.3\t8.5\t0.01\t20\t79.9\r\n";
+    }
+    return table;
+}
+
+void atFoodTableSizes(benchmark::internal::Benchmark* b)
+{
+    b->Arg(1'000)->Arg(100'000)->Arg(1'000'000);
+}
+
 } // namespace listrel::bench

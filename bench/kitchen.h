@@ -32,6 +32,13 @@ struct Kitchen {
 };
 Kitchen& kitchen(int64_t nodeCount);
 
+// A food composition table of `foodCount` foods, about 50 bytes a line as
+// the shipped one has: a million foods make a file of about 50 MB.
+std::string makeFoodTable(int64_t foodCount);
+
+// Runs a food table benchmark at 1,000, 100,000 and 1,000,000 foods.
+void atFoodTableSizes(benchmark::internal::Benchmark* b);
+
 // Runs a benchmark at 1k, 10k, 100k and 1M nodes.
 void atKitchenSizes(benchmark::internal::Benchmark* b);
 

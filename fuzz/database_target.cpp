@@ -32,8 +32,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     // Outside the try: the program's own output must never be refused.
     const std::string written = listrel::writeDatabase(*db);
-    listrel::Database again = listrel::readDatabase(written);
-    if (listrel::writeDatabase(again) != written)
+    // Nor hold a value the readers reset: the writers meet none.
+    size_t resets = 0;
+    listrel::Database again = listrel::readDatabase(written, &resets);
+    if (resets != 0 || listrel::writeDatabase(again) != written)
         std::abort();
     return 0;
 }

@@ -43,5 +43,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     mergeListDocument(&groceries, document.get());
     if (countNodes(groceries.FirstChild, false) != merged)
         std::abort();
+    // The list kept from what was read reads back whole, nothing to reset.
+    size_t resets = 0;
+    const std::unique_ptr<PItem> kept = readListDocument(writeListDocument(&groceries), &resets);
+    if (resets != 0 || countNodes(kept->FirstChild, false) != merged)
+        std::abort();
     return 0;
 }

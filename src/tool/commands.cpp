@@ -8,6 +8,7 @@
 #include "io/database_file.h"
 #include "io/files.h"
 #include "model/item_tree.h"
+#include "text/text_codec.h"
 #include "tool_files.h"
 
 namespace listrel::tool {
@@ -31,9 +32,14 @@ FileKind kindOf(const std::string& path, std::optional<FileKind> named)
     return *kind;
 }
 
-Document readDocumentFile(const std::string& path, FileKind kind)
+Document readDocumentFile(const std::string& path, FileKind kind, const CommandArguments& args,
+                          size_t* valuesReset = nullptr, MealMasterReport* report = nullptr)
 {
-    Document document = readFile(path, kind, [kind](std::string_view bytes) { return readDocument(bytes, kind); });
+    if (args.encoding && kind != FileKind::MealMaster)
+        throw UsageError(path + ": --encoding applies to MealMaster text only");
+    const TextEncoding encoding = args.encoding.value_or(TextEncoding::Detect);
+    Document document = readFile(
+        path, kind, [&](std::string_view bytes) { return readDocument(bytes, kind, valuesReset, encoding, report); });
     // MealMaster text is any text; one without a recipe is not a recipe file.
     if (kind == FileKind::MealMaster && !document.front().root->FirstChild) {
         FileError error(FileAction::Read, FileFault::WrongKind);
@@ -41,12 +47,6 @@ Document readDocumentFile(const std::string& path, FileKind kind)
         throw error.withDetail("it holds no MealMaster recipe");
     }
     return document;
-}
-
-Document readDocumentFile(const CommandArguments& args)
-{
-    const std::string& path = args.files.front();
-    return readDocumentFile(path, kindOf(path, args.kind));
 }
 
 RecipeFileFormat recipeFormatOf(const std::string& path)
@@ -61,11 +61,37 @@ RecipeFileFormat recipeFormatOf(const std::string& path)
     }
 }
 
+// "FILE:LINE: recipe "NAME" left out (REASON)", one line for each.
+void writeSkipped(std::ostream& out, const std::string& path, const MealMasterReport& report)
+{
+    for (const SkippedRecipe& skipped : report.skipped)
+        out << path << ':' << skipped.line << ": recipe \"" << cp1252ToUtf8(skipped.name) << "\" left out ("
+            << skipReasonText(skipped.reason) << ")\n";
+}
+
+int64_t mealMasterNodes(const PItem& root, const MealMasterReport& report)
+{
+    int64_t categories = 0;
+    for (const PItem* category = root.FirstChild; category; category = category->Next)
+        ++categories;
+    return categories + report.recipesRead + report.ingredientsRead;
+}
+
+void writeCount(std::ostream& out, int64_t count, std::string_view what, bool always = false)
+{
+    if (count > 0 || always)
+        out << ", " << count << ' ' << what;
+}
+
 } // namespace
 
 void dumpCommand(const CommandArguments& args, std::ostream& out)
 {
-    writeDocumentJson(out, readDocumentFile(args));
+    const std::string& path = args.files.front();
+    const FileKind kind = kindOf(path, args.kind);
+    MealMasterReport report;
+    const Document document = readDocumentFile(path, kind, args, nullptr, &report);
+    writeDocumentJson(out, document, kind == FileKind::MealMaster ? &report : nullptr);
     if (!out.flush())
         throw CommandError("cannot write the output");
 }
@@ -74,7 +100,9 @@ void checkCommand(const CommandArguments& args, std::ostream& out)
 {
     const std::string& path = args.files.front();
     const FileKind kind = kindOf(path, args.kind);
-    const Document document = readDocumentFile(path, kind);
+    MealMasterReport report;
+    size_t valuesReset = 0;
+    const Document document = readDocumentFile(path, kind, args, &valuesReset, &report);
     out << path << ": ";
     if (kind == FileKind::MealMaster)
         out << "MealMaster text";
@@ -83,29 +111,44 @@ void checkCommand(const CommandArguments& args, std::ostream& out)
     else
         out << "version " << FileVersion;
     for (const NamedTree& tree : document) {
-        const int64_t count = countNodes(tree.root->FirstChild, false);
+        // The reader counted what it made; a walk over a large archive's nodes costs more than reading it.
+        const int64_t count = kind == FileKind::MealMaster ? mealMasterNodes(*tree.root, report)
+                                                           : countNodes(tree.root->FirstChild, false);
         out << ", " << tree.name << ' ' << count << (count == 1 ? " node" : " nodes");
     }
+    if (kind == FileKind::MealMaster) {
+        writeCount(out, report.recipesRead, report.recipesRead == 1 ? "recipe read" : "recipes read", true);
+        writeCount(out, static_cast<int64_t>(report.skipped.size()), "left out");
+        writeCount(out, report.recipesWithReplacements, "with characters replaced");
+    }
+    // The program reads such a file too, with these values set to the nearest it keeps.
+    if (valuesReset > 0)
+        out << ", " << valuesReset << (valuesReset == 1 ? " value" : " values") << " out of range reset";
     out << '\n';
+    writeSkipped(out, path, report);
 }
 
 void copyCommand(const CommandArguments& args, std::ostream&)
 {
-    Database database = readFile(args.files.front(), FileKind::Database, readDatabase);
+    Database database =
+        readFile(args.files.front(), FileKind::Database, [](std::string_view bytes) { return readDatabase(bytes); });
     saveDatabaseFile(localPath(args.files.back()), database);
 }
 
-void convertCommand(const CommandArguments& args, std::ostream&)
+void convertCommand(const CommandArguments& args, std::ostream& out)
 {
     const std::string& in = args.files.front();
-    const std::string& out = args.files.back();
+    const std::string& target = args.files.back();
     const RecipeFileFormat from = recipeFormatOf(in);
-    const RecipeFileFormat to = recipeFormatOf(out);
+    const RecipeFileFormat to = recipeFormatOf(target);
+    MealMasterReport report;
     Document document =
-        readDocumentFile(in, from == RecipeFileFormat::MealMaster ? FileKind::MealMaster : FileKind::RecipeExchange);
+        readDocumentFile(in, from == RecipeFileFormat::MealMaster ? FileKind::MealMaster : FileKind::RecipeExchange,
+                         args, nullptr, &report);
     PItem* recipes = document.front().root.get();
     tickRecipesNamed(recipes, {});
-    saveTickedRecipes(localPath(out), recipes, to);
+    saveTickedRecipes(localPath(target), recipes, to);
+    writeSkipped(out, in, report);
 }
 
 void makeDatabaseCommand(const CommandArguments& args, std::ostream&)

@@ -33,16 +33,19 @@ struct CommandArguments {
     std::optional<std::string> recipe;
     bool events = false;
     std::optional<std::string> date;
+    // Set by --encoding: the encoding MealMaster text is read in.
+    std::optional<TextEncoding> encoding;
 };
 
-// Prints the file as JSON.
+// Prints the file as JSON; MealMaster text with what its reading found.
 void dumpCommand(const CommandArguments& args, std::ostream& out);
-// Prints the file's version and the node count of each tree.
+// Prints the file's version and the node count of each tree; for MealMaster
+// text also the recipes read, and a line for each recipe left out.
 void checkCommand(const CommandArguments& args, std::ostream& out);
 // Reads a database and writes it again.
 void copyCommand(const CommandArguments& args, std::ostream& out);
 // Converts recipes between MealMaster text and a recipe exchange file, by
-// the extensions of the two files.
+// the extensions of the two files; prints a line for each recipe left out.
 void convertCommand(const CommandArguments& args, std::ostream& out);
 // Builds a database from a catalogue source.
 void makeDatabaseCommand(const CommandArguments& args, std::ostream& out);

@@ -32,19 +32,37 @@ Document namedTrees(Database db)
 
 } // namespace
 
-Document readDocument(std::string_view bytes, FileKind kind)
+std::string_view skipReasonText(SkippedRecipe::Reason reason)
+{
+    switch (reason) {
+    case SkippedRecipe::Reason::NoTitle:
+        return "no title";
+    case SkippedRecipe::Reason::Binary:
+        break;
+    }
+    return "binary data";
+}
+
+Document readDocument(std::string_view bytes, FileKind kind, size_t* valuesReset, TextEncoding encoding,
+                      MealMasterReport* report)
 {
     switch (kind) {
     case FileKind::Database:
-        return namedTrees(readDatabase(bytes));
+        return namedTrees(readDatabase(bytes, valuesReset));
     case FileKind::GroceryList:
-        return oneTree("GroceryTree", readListDocument(bytes));
+        return oneTree("GroceryTree", readListDocument(bytes, valuesReset));
     case FileKind::RecipeExchange:
-        return oneTree("RecipeTree", readRecipeExchange(bytes));
-    case FileKind::MealMaster:
-        return oneTree("RecipeTree", readMealMaster(mealMasterText(std::string(bytes)), UncategorisedRecipes));
+        return oneTree("RecipeTree", readRecipeExchange(bytes, valuesReset));
+    case FileKind::MealMaster: {
+        MealMasterImport read = readMealMaster(bytes, UncategorisedRecipes, encoding);
+        if (valuesReset)
+            *valuesReset += static_cast<size_t>(read.report.valuesReset);
+        if (report)
+            *report = std::move(read.report);
+        return oneTree("RecipeTree", std::move(read.recipes));
+    }
     case FileKind::ListImport:
-        return oneTree("GroceryTree", readGroceryImport(bytes, UncategorisedRecipes));
+        return oneTree("GroceryTree", readGroceryImport(bytes, UncategorisedRecipes, valuesReset));
     }
     return {};
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "exchange/mealmaster_reader.h"
 #include "io/file_kinds.h"
 #include "model/item.h"
 
@@ -27,7 +28,14 @@ using Document = std::vector<NamedTree>;
 // as the program's English texts call it.
 inline constexpr std::string_view UncategorisedRecipes = "Imported";
 
+// Why a recipe of MealMaster text was left out: "no title" or "binary data".
+std::string_view skipReasonText(SkippedRecipe::Reason reason);
+
 // Read by the program's own readers; raises a FileError for what they refuse.
-Document readDocument(std::string_view bytes, FileKind kind);
+// The values they reset because they lay beyond their range are added to
+// `valuesReset`, when given. MealMaster text is read in `encoding`, and what
+// its reading found besides the recipes goes to `report` when one is given.
+Document readDocument(std::string_view bytes, FileKind kind, size_t* valuesReset = nullptr,
+                      TextEncoding encoding = TextEncoding::Detect, MealMasterReport* report = nullptr);
 
 } // namespace listrel::tool

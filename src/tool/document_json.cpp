@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "document_json.h"
 
+#include "exchange/imported_text.h"
 #include "io/database_file.h"
 #include "json_writer.h"
 #include "model/node_fields.h"
@@ -90,9 +91,30 @@ void writeNodes(JsonWriter& json, const PItem& root)
     json.endArray();
 }
 
+void writeReport(JsonWriter& json, const MealMasterReport& report)
+{
+    json.key("report");
+    json.beginObject();
+    json.member("recipesRead", report.recipesRead);
+    json.key("skipped");
+    json.beginArray();
+    for (const SkippedRecipe& skipped : report.skipped) {
+        json.beginObject();
+        json.member("line", skipped.line);
+        json.member("name", cp1252ToUtf8(skipped.name));
+        json.member("reason", skipReasonText(skipped.reason));
+        json.endObject();
+    }
+    json.endArray();
+    json.member("recipesWithReplacements", report.recipesWithReplacements);
+    json.member("valuesReset", report.valuesReset);
+    json.member("encoding", encodingKey(report.encoding));
+    json.endObject();
+}
+
 } // namespace
 
-void writeDocumentJson(std::ostream& out, const Document& document)
+void writeDocumentJson(std::ostream& out, const Document& document, const MealMasterReport* report)
 {
     JsonWriter json(out);
     json.beginObject();
@@ -107,6 +129,8 @@ void writeDocumentJson(std::ostream& out, const Document& document)
         json.endObject();
     }
     json.endArray();
+    if (report)
+        writeReport(json, *report);
     json.endObject();
     json.newline();
 }

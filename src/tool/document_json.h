@@ -11,6 +11,9 @@
 
 namespace listrel::tool {
 
-void writeDocumentJson(std::ostream& out, const Document& document);
+// With `report`, what reading MealMaster text found besides the recipes
+// follows the trees: {"report": {"recipesRead", "skipped": [{"line", "name",
+// "reason"}], "recipesWithReplacements", "valuesReset", "encoding"}}.
+void writeDocumentJson(std::ostream& out, const Document& document, const MealMasterReport* report = nullptr);
 
 } // namespace listrel::tool

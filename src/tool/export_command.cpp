@@ -12,6 +12,7 @@
 #include "text/text_codec.h"
 #include "tool_files.h"
 
+#include <QDateTime>
 #include <QFileInfo>
 
 namespace listrel::tool {
@@ -34,6 +35,19 @@ DocumentSubject subjectOf(const CommandArguments& args, const ExportFormat& form
     if (format.writesTickedRecipes && !args.events)
         return DocumentSubject::Recipe;
     return args.recipe ? DocumentSubject::Recipe : args.events ? DocumentSubject::Events : DocumentSubject::Grocery;
+}
+
+const char* subjectName(DocumentSubject subject)
+{
+    switch (subject) {
+    case DocumentSubject::Recipe:
+        return "recipe";
+    case DocumentSubject::Events:
+        return "events";
+    case DocumentSubject::Grocery:
+        break;
+    }
+    return "grocery list";
 }
 
 std::string fromLocal(const std::string& text)
@@ -71,10 +85,12 @@ Database readSourceTrees(const std::string& path, DocumentSubject subject)
                          + (wanted == FileKind::GroceryList ? ": the grocery list comes from a list (.glx)"
                                                             : ": a recipe or the events come from a database (.dat)"));
     if (wanted == FileKind::Database)
-        return readFile(path, FileKind::Database, readDatabase);
+        return readFile(path, FileKind::Database, [](std::string_view bytes) { return readDatabase(bytes); });
     // Opened into an empty catalogue, as the program opens it, every product of the list is on it.
     Database trees = Database::empty();
-    mergeListDocument(trees.GroceryTree.get(), readFile(path, FileKind::GroceryList, readListDocument).get());
+    const auto list =
+        readFile(path, FileKind::GroceryList, [](std::string_view bytes) { return readListDocument(bytes); });
+    mergeListDocument(trees.GroceryTree.get(), list.get());
     return trees;
 }
 
@@ -100,8 +116,7 @@ void exportCommand(const CommandArguments& args, std::ostream&)
         throw UsageError("unknown format \"" + formatName + "\"");
     const DocumentSubject subject = subjectOf(args, *format);
     if (!format->writes(subject))
-        throw UsageError(formatName
-                         + (subject == DocumentSubject::Events ? " writes no events" : " writes no grocery list"));
+        throw UsageError(formatName + " writes no " + subjectName(subject));
     const QDate today = dateOf(args);
 
     const std::string& path = args.files[1];
@@ -110,9 +125,11 @@ void exportCommand(const CommandArguments& args, std::ostream&)
     // the same input gives the same bytes on every machine.
     PProperties props;
     loadTexts(props);
-    DocumentSource source{
-        trees, nullptr,
-        documentSettings(props.settings, props.texts(), QLocale(QLocale::English, QLocale::UnitedStates), today)};
+    // The day's start in UTC is the moment the documents are made (a calendar file's stamp).
+    DocumentSource source{trees, nullptr,
+                          documentSettings(props.settings, props.texts(),
+                                           QLocale(QLocale::English, QLocale::UnitedStates),
+                                           QDateTime(today, QTime(0, 0), Qt::UTC))};
     if (format->writesTickedRecipes) {
         tickRecipes(trees.RecipeTree.get(), args.recipe, path);
     } else if (subject == DocumentSubject::Recipe) {

@@ -3,6 +3,7 @@
 
 #include "commands.h"
 #include "documents/export_formats.h"
+#include "exchange/imported_text.h"
 
 #include <algorithm>
 
@@ -12,10 +13,15 @@ namespace {
 
 constexpr std::string_view Usage = R"(usage: listrel-tool COMMAND ARGUMENTS
 
-  dump FILE [--as KIND]      print the data file as JSON (UTF-8)
-  check FILE [--as KIND]     tell whether the data file reads, with its node counts
+  dump FILE [--as KIND] [--encoding ENCODING]
+                             print the data file as JSON (UTF-8)
+  check FILE [--as KIND] [--encoding ENCODING]
+                             tell whether the data file reads, with its node
+                             counts; for MealMaster text the recipes read and
+                             a line for each damaged recipe left out
   copy IN OUT                read database IN and write it to OUT
-  convert IN OUT             convert recipes between MealMaster text (.mmf) and
+  convert IN OUT [--encoding ENCODING]
+                             convert recipes between MealMaster text (.mmf) and
                              a recipe exchange file (.rdat), by the extensions
   make-database SOURCE OUT   build a database from a catalogue source text
   export FORMAT FILE OUT [--recipe NAME | --events] [--date YYYY-MM-DD]
@@ -27,7 +33,9 @@ constexpr std::string_view Usage = R"(usage: listrel-tool COMMAND ARGUMENTS
 
 KIND is database, list, recipes, mealmaster or import; without --as the
 extension of FILE decides (.dat, .glx, .rdat, .mmf, .txt), in any letter
-case. FORMAT is one of: )";
+case. ENCODING is what MealMaster text is read in: auto (a byte-order mark,
+else UTF-8 when the bytes are UTF-8, else windows-1252; the default), utf-8,
+utf-16, windows-1252 or cp437. FORMAT is one of: )";
 
 // The formats of export, from the program's table of export formats.
 std::string usage()
@@ -45,13 +53,14 @@ struct Command {
     bool takesKind;
     void (*run)(const CommandArguments&, std::ostream&);
     bool exports = false;
+    bool takesEncoding = false;
 };
 
 constexpr Command Commands[] = {
-    {"dump", 1, true, dumpCommand},
-    {"check", 1, true, checkCommand},
+    {"dump", 1, true, dumpCommand, false, true},
+    {"check", 1, true, checkCommand, false, true},
     {"copy", 2, false, copyCommand},
-    {"convert", 2, false, convertCommand},
+    {"convert", 2, false, convertCommand, false, true},
     {"make-database", 2, false, makeDatabaseCommand},
     {"export", 3, false, exportCommand, true},
 };
@@ -70,6 +79,11 @@ CommandArguments parseArguments(const Command& command, std::span<const std::str
             parsed.kind = fileKindNamed(name);
             if (!parsed.kind)
                 throw UsageError("unknown kind \"" + name + "\"");
+        } else if (*arg == "--encoding" && command.takesEncoding) {
+            const std::string& name = value("an encoding");
+            parsed.encoding = encodingNamed(name);
+            if (!parsed.encoding)
+                throw UsageError("unknown encoding \"" + name + "\"");
         } else if (*arg == "--recipe" && command.exports) {
             parsed.recipe = value("a recipe name");
         } else if (*arg == "--events" && command.exports) {

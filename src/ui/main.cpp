@@ -1,15 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/database_lock.h"
+#include "app/document_handover.h"
 #include "app/main_window.h"
 #include "app/program_folders.h"
 #include "app/splash_window.h"
 #include "app/termination_signals.h"
 #include "platform/file_error_box.h"
 #include "platform/keychain_secret_store.h"
+#include "platform/message_box.h"
+#include "platform/text_edge.h"
+#include "text/message_ids.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QSysInfo>
+
+#include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -66,6 +75,19 @@ private:
         QStringLiteral("file")};
 };
 
+// Says, on standard error and in a box, that another copy has the database open.
+void tellDatabaseInUse(const listrel::PProperties& props, const listrel::DatabaseLock& lock)
+{
+    using namespace listrel;
+    const std::optional<DatabaseLock::Holder> holder = lock.holder();
+    QString process = holder ? QString::number(holder->pid) : QStringLiteral("?");
+    if (holder && holder->host != QSysInfo::machineHostName())
+        process += QStringLiteral(", ") + holder->host;
+    const QString text = props.texts().text(msg::DatabaseInUse).arg(props.databaseFile(), process);
+    std::fprintf(stderr, "%s\n", qPrintable(text));
+    ui::MessageBox::show(nullptr, ui::MessageBox::Icon::Error, ui::programName(), text);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -95,11 +117,30 @@ int main(int argc, char* argv[])
         ui::showFileError(nullptr, *error, props.texts());
         return 1;
     }
+    DatabaseLock lock(props.databaseFile());
+    const QString handOver = ui::handOverName(props.databaseFile());
+    if (!lock.acquire()) {
+        const QString document = commandLine.document();
+        if (!document.isEmpty() && ui::handOverDocument(handOver, QFileInfo(document).absoluteFilePath()))
+            return 0;
+        tellDatabaseInUse(props, lock);
+        return 1;
+    }
+    ui::DocumentReceiver receiver;
+    receiver.listen(handOver);
+
     ui::KeychainSecretStore keychain;
-    ui::MainWindow mainWindow(props, keychain);
-    mainWindow.setCommandLineDocument(commandLine.document());
-    splash.start(mainWindow);
-    const int status = QApplication::exec();
-    mainWindow.finish();
-    return status;
+    QString document = commandLine.document();
+    // A restored backup starts the windows again on the restored database.
+    for (;;) {
+        ui::MainWindow mainWindow(props, keychain);
+        QObject::connect(&receiver, &ui::DocumentReceiver::documentReceived, &mainWindow,
+                         &ui::MainWindow::openHandedDocument);
+        mainWindow.setCommandLineDocument(std::exchange(document, QString()));
+        splash.start(mainWindow);
+        const int status = QApplication::exec();
+        mainWindow.finish();
+        if (status != 0 || !mainWindow.restartWanted())
+            return status;
+    }
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/random_bytes.h"
 #include "io/files.h"
 #include "model/byte_stream.h"
 #include "text/message_ids.h"
@@ -14,7 +15,6 @@
 
 #include <gtest/gtest.h>
 
-#include <random>
 #include <string>
 #include <vector>
 
@@ -65,16 +65,12 @@ inline std::vector<FaultFile> makeReadFaults(const QString& folder, const QStrin
         {"missing", faultPath(folder, "missing", extension), texts.text(msg::FaultMissing)}};
     const std::vector<FaultFile> noFiles = makeNoFiles(folder, extension, "/dev/zero", texts);
     faults.insert(faults.end(), noFiles.begin(), noFiles.end());
-    std::mt19937 random(29);
-    std::string noise(300, '\0');
-    for (char& c : noise)
-        c = static_cast<char>(random());
     const QString huge = faultPath(folder, "huge", extension);
     writeFileAtomically(huge, "");
     EXPECT_TRUE(QFile::resize(huge, MaxFileSize + 1)); // sparse: takes no room
     faults.push_back({"too large", huge, "The file is larger than the program reads (512 MB)."});
     const QString damaged = faultPath(folder, "damaged", extension);
-    writeFileAtomically(damaged, noise);
+    writeFileAtomically(damaged, randomBytes(300, 29));
     faults.push_back({"damaged", damaged, texts.text(msg::FaultDamaged)});
     return faults;
 }

@@ -123,7 +123,12 @@ TEST_F(FileFaults, ImportingRecipesTellsTheFileAndWhy)
     rows.push_back(wrongVersion("older.rdat", writeRecipeExchange(recipes.get())));
     for (const Row& row : rows)
         check("import recipes", row,
-              messageOf([&] { readFileAs(row.path, FileKind::RecipeExchange, readRecipeExchange); }, row.path),
+              messageOf(
+                  [&] {
+                      readFileAs(row.path, FileKind::RecipeExchange,
+                                 [](std::string_view bytes) { return readRecipeExchange(bytes); });
+                  },
+                  row.path),
               text(msg::FileCannotOpen) + row.path + Paragraph + row.reason);
 }
 

@@ -9,6 +9,8 @@
 #include "text/date_time.h"
 #include "text/text_codec.h"
 
+#include <QJsonArray>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -156,6 +158,17 @@ void expectPrinted(const RichDocument& printed, const std::string& shown)
     EXPECT_GE(found, 2u);
 }
 
+void expectICalendar(const std::string& file, const std::string& shown)
+{
+    EXPECT_EQ(test::icalendarLineReport(file), "clean");
+    const QJsonArray events = test::icalendarRead(file)["events"].toArray();
+    ASSERT_EQ(events.size(), 1);
+    const QString text = fromCp1252(shown);
+    EXPECT_EQ(events[0]["summary"].toString(), text);
+    EXPECT_EQ(events[0]["categories"].toString(), text);
+    EXPECT_TRUE(events[0]["description"].toString().contains(text)) << "the ingredient's product, unit and manner";
+}
+
 class HostileNames : public testing::TestWithParam<HostileCase> {};
 
 TEST_P(HostileNames, ReadBackAsTheirTextInEveryFormat)
@@ -180,6 +193,8 @@ TEST_P(HostileNames, ReadBackAsTheirTextInEveryFormat)
                 expectHtml(file, shown);
             else if (format.name == "pdf")
                 expectPdf(file, shown);
+            else if (format.name == "ics")
+                expectICalendar(file, shown);
             else
                 ADD_FAILURE() << "a format without its reader here";
         }

@@ -1,68 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "scripted_merge.h"
 #include "tree_builders.h"
 
 #include "exchange/import_merge.h"
 #include "exchange/mealmaster_reader.h"
+#include "exchange/product_names.h"
 #include "exchange/recipe_ticks.h"
 
 #include <gtest/gtest.h>
-
-#include <deque>
 
 namespace listrel {
 namespace {
 
 using test::add;
 using test::addProduct;
+using test::addTo;
+using test::answer;
 using test::newRoot;
+using test::ScriptedMergePrompter;
 using Choice = UnknownProductAnswer::Choice;
-
-// Answers the merge's questions from a script and records them; a question
-// beyond the script fails the test.
-class ScriptedPrompter : public ImportMergePrompter {
-public:
-    UnknownProductAnswer unknownProduct(const UnknownProduct& question) override
-    {
-        asked.emplace_back(question.productName);
-        suggested.emplace_back(question.suggestedCategory);
-        if (answers.empty()) {
-            ADD_FAILURE() << "unscripted question about " << question.productName;
-            return {};
-        }
-        UnknownProductAnswer answer = std::move(answers.front());
-        answers.pop_front();
-        return answer;
-    }
-
-    bool progress(int64_t done, int64_t total) override
-    {
-        steps.emplace_back(done, total);
-        return stopBefore < 0 || done < stopBefore;
-    }
-
-    std::deque<UnknownProductAnswer> answers;
-    std::vector<std::string> asked;
-    std::vector<std::string> suggested;
-    std::vector<std::pair<int64_t, int64_t>> steps;
-    // Stops the merge before the recipe of this number.
-    int64_t stopBefore = -1;
-};
-
-UnknownProductAnswer addTo(PCat* category, std::string name = {})
-{
-    UnknownProductAnswer answer;
-    answer.choice = Choice::Add;
-    answer.category = category;
-    answer.productName = std::move(name);
-    return answer;
-}
-
-UnknownProductAnswer answer(Choice choice)
-{
-    UnknownProductAnswer answer;
-    answer.choice = choice;
-    return answer;
-}
 
 // The catalogue and recipe tree imports go into.
 struct Target {
@@ -84,7 +40,7 @@ struct Target {
     PProduct* sugar;
     PRecipeCat* cakes;
     bool promptImport = true;
-    ScriptedPrompter prompter;
+    ScriptedMergePrompter prompter;
 };
 
 // An imported tree: category, recipe, ingredients named by their products.
@@ -104,7 +60,7 @@ struct Import {
             auto* ingredient = add<PIngredient>(recipe);
             ingredient->ProductNameText = product;
             ingredient->Amount = 1.5F;
-            ingredient->UnitName = "g";
+            ingredient->UnitName = "tb";
         }
         return recipe;
     }
@@ -120,6 +76,23 @@ std::vector<std::string> ingredientNames(const PItem* recipe)
     for (const PItem* child = recipe->FirstChild; child; child = child->Next)
         names.push_back(as<PIngredient>(child)->Product->Caption);
     return names;
+}
+
+std::vector<std::string> productNames(const PItem* category)
+{
+    std::vector<std::string> names;
+    for (const PItem* child = category->FirstChild; child; child = child->Next)
+        if (const auto* product = as<PProduct>(child))
+            names.push_back(product->Caption);
+    return names;
+}
+
+PCategory* topCategory(const PItem* grocery, const std::string& name)
+{
+    for (PItem* child = grocery->FirstChild; child; child = child->Next)
+        if (auto* category = as<PCategory>(child); category && category->Caption == name)
+            return category;
+    return nullptr;
 }
 
 TEST(ImportMerge, CopiesTickedRecipesIntoTheCategoryOfTheSameNameAndLinksKnownProducts)
@@ -141,6 +114,7 @@ TEST(ImportMerge, CopiesTickedRecipesIntoTheCategoryOfTheSameNameAndLinksKnownPr
     ASSERT_NE(recipe, nullptr);
     EXPECT_EQ(result.lastRecipe, recipe);
     EXPECT_EQ(result.recipesMerged, 1);
+    EXPECT_EQ(result.productsMade, 0);
     EXPECT_EQ(recipe->Caption, "Honey cake");
     EXPECT_EQ(recipe->Servings, 2);
     EXPECT_EQ(recipe->PrepTime, 0.25);
@@ -149,8 +123,47 @@ TEST(ImportMerge, CopiesTickedRecipesIntoTheCategoryOfTheSameNameAndLinksKnownPr
     const auto* ingredient = as<PIngredient>(recipe->FirstChild);
     EXPECT_EQ(ingredient->Product, db.sugar);
     EXPECT_EQ(ingredient->Amount, 1.5F);
-    EXPECT_EQ(ingredient->UnitName, "g");
+    EXPECT_EQ(ingredient->UnitName, "tb");
     EXPECT_TRUE(ingredient->ProductNameText.empty());
+    EXPECT_FALSE(ingredient->Marked);
+}
+
+// "Add Recipe to Grocery List" takes ticked ingredients only; imported ones
+// used to come in unticked.
+TEST(ImportMerge, ImportedIngredientsAreTickedAndMovedOutOfTheImportedTree)
+{
+    Target db;
+    Import import;
+    PRecipe* imported = import.recipe("Cakes", "One", {"Sugar", "Sugar"});
+    import.tickAll();
+
+    db.merge(import.root.get());
+
+    EXPECT_EQ(imported->FirstChild, nullptr) << "moved, not copied";
+    for (const PItem* child = db.cakes->FirstChild->FirstChild; child; child = child->Next)
+        EXPECT_TRUE(as<PIngredient>(child)->Checked);
+}
+
+TEST(ImportMerge, AProductMadeGetsAmountOneAndTheUnitsReadableName)
+{
+    Target db;
+    db.promptImport = false;
+    Import import;
+    PRecipe* imported = import.recipe("Cakes", "Honey cake", {"Honey", "Garlic"});
+    as<PIngredient>(imported->FirstChild)->CategoryNameText = "Pantry";
+    as<PIngredient>(imported->LastChild)->UnitName = "clove";
+    import.tickAll();
+
+    const ImportMergeResult result = db.merge(import.root.get());
+    EXPECT_EQ(result.productsMade, 2);
+    const auto* honey = as<PProduct>(db.pantry->LastChild);
+    ASSERT_NE(honey, nullptr);
+    EXPECT_EQ(honey->Caption, "Honey");
+    EXPECT_EQ(honey->Amount, 1) << "not the recipe's 1.5 per serving";
+    EXPECT_EQ(honey->UnitName, "tbsp") << "not the code tb";
+    const PCategory* untitled = topCategory(db.grocery.get(), "Untitled");
+    ASSERT_NE(untitled, nullptr);
+    EXPECT_EQ(as<PProduct>(untitled->FirstChild)->UnitName, "clove") << "a unit the table lacks stays";
 }
 
 TEST(ImportMerge, AProductOfAKnownCategoryIsMadeThereWithoutAsking)
@@ -163,11 +176,7 @@ TEST(ImportMerge, AProductOfAKnownCategoryIsMadeThereWithoutAsking)
 
     db.merge(import.root.get());
     EXPECT_TRUE(db.prompter.asked.empty());
-    const auto* honey = as<PProduct>(db.pantry->LastChild);
-    ASSERT_NE(honey, nullptr);
-    EXPECT_EQ(honey->Caption, "Honey");
-    EXPECT_EQ(honey->Amount, 1.5F);
-    EXPECT_EQ(honey->UnitName, "g");
+    EXPECT_EQ(productNames(db.pantry), (std::vector<std::string>{"Sugar", "Honey"}));
 }
 
 TEST(ImportMerge, AsksForEveryUnknownProductAndDontAddDropsOnlyThatOne)
@@ -178,12 +187,13 @@ TEST(ImportMerge, AsksForEveryUnknownProductAndDontAddDropsOnlyThatOne)
     import.tickAll();
     db.prompter.answers = {answer(Choice::DontAdd), addTo(db.pantry), addTo(db.pantry, "  Whole milk ")};
 
-    db.merge(import.root.get());
+    const ImportMergeResult result = db.merge(import.root.get());
 
     // "Don't Add" used to stay in force and silently drop every later unknown product.
     EXPECT_EQ(db.prompter.asked, (std::vector<std::string>{"Nuts", "Eggs", "Milk"}));
     const PItem* recipe = db.cakes->FirstChild;
     EXPECT_EQ(ingredientNames(recipe), (std::vector<std::string>{"Eggs", "Sugar", "Whole milk"}));
+    EXPECT_EQ(result.ingredientsLeftOut, 1);
 }
 
 TEST(ImportMerge, AProductMadeDuringTheMergeIsFoundAgainWithoutAsking)
@@ -200,10 +210,7 @@ TEST(ImportMerge, AProductMadeDuringTheMergeIsFoundAgainWithoutAsking)
     db.merge(import.root.get());
 
     EXPECT_EQ(db.prompter.asked, (std::vector<std::string>{"Vanilla", "Flour"}));
-    int vanillas = 0;
-    for (PItem* child = db.pantry->FirstChild; child; child = child->Next)
-        vanillas += as<PProduct>(child)->Caption == "Vanilla";
-    EXPECT_EQ(vanillas, 1);
+    EXPECT_EQ(productNames(db.pantry), (std::vector<std::string>{"Sugar", "Vanilla"}));
     EXPECT_EQ(as<PIngredient>(db.cakes->LastChild->FirstChild)->Product, as<PProduct>(baking->FirstChild));
 }
 
@@ -214,9 +221,8 @@ TEST(ImportMerge, ACategoryMadeInTheDialogIsFoundByLaterIngredientsThatNameIt)
     import.recipe("Cakes", "One", {"Cream"});
     as<PIngredient>(import.recipe("Cakes", "Two", {"Butter"})->FirstChild)->CategoryNameText = "Dairy";
     import.tickAll();
-    UnknownProductAnswer madeDairy = addTo(nullptr);
     auto* dairy = add<PCategory>(db.grocery.get(), "Dairy");
-    madeDairy.category = dairy;
+    UnknownProductAnswer madeDairy = addTo(dairy);
     madeDairy.createdCategories = {dairy};
     db.prompter.answers = {madeDairy};
 
@@ -224,7 +230,7 @@ TEST(ImportMerge, ACategoryMadeInTheDialogIsFoundByLaterIngredientsThatNameIt)
 
     EXPECT_EQ(db.prompter.asked, std::vector<std::string>{"Cream"});
     EXPECT_EQ(ingredientNames(db.cakes->LastChild), std::vector<std::string>{"Butter"});
-    EXPECT_EQ(as<PProduct>(dairy->LastChild)->Caption, "Butter");
+    EXPECT_EQ(productNames(dairy), (std::vector<std::string>{"Cream", "Butter"}));
 }
 
 TEST(ImportMerge, StopImportKeepsWhatWasMergedAndMergesNothingMore)
@@ -242,49 +248,139 @@ TEST(ImportMerge, StopImportKeepsWhatWasMergedAndMergesNothingMore)
     EXPECT_EQ(db.prompter.asked, std::vector<std::string>{"Nuts"});
     ASSERT_EQ(db.cakes->FirstChild, db.cakes->LastChild) << "no second recipe";
     EXPECT_EQ(ingredientNames(db.cakes->FirstChild), std::vector<std::string>{"Sugar"});
+    EXPECT_EQ(result.ingredientsLeftOut, 2);
 }
 
-TEST(ImportMerge, WithoutPromptsUnknownProductsGoToUntitledMadeOnce)
+TEST(ImportMerge, WithThePromptOffFromTheStartUnknownProductsGoToUntitledMadeOnce)
 {
     Target db;
     db.promptImport = false;
     Import import;
     import.recipe("Cakes", "One", {"Nuts", "Eggs"});
-    import.recipe("Cakes", "Two", {"Milk"});
+    import.recipe("Cakes", "Two", {"Milk", "Sugars"});
     import.tickAll();
 
     db.merge(import.root.get());
 
     int untitled = 0;
-    PCategory* category = nullptr;
     for (PItem* child = db.grocery->FirstChild; child; child = child->Next)
-        if (auto* found = as<PCategory>(child); found && found->Caption == "Untitled") {
-            ++untitled;
-            category = found;
-        }
+        untitled += as<PCategory>(child) && as<PCategory>(child)->Caption == "Untitled";
     ASSERT_EQ(untitled, 1);
-    int products = 0;
-    for (PItem* child = category->FirstChild; child; child = child->Next)
-        ++products;
-    EXPECT_EQ(products, 3);
+    EXPECT_EQ(productNames(topCategory(db.grocery.get(), "Untitled")),
+              (std::vector<std::string>{"Nuts", "Eggs", "Milk", "Sugars"}))
+        << "without the window only the exact name links a product";
+    EXPECT_TRUE(db.prompter.asked.empty());
 }
 
-TEST(ImportMerge, DoNotAskAgainTurnsThePromptOff)
+// Choosing "Imported" and "Do not show this dialog again" used to send the
+// rest of the import to a new top-level "Untitled" and switch the prompt
+// off for good.
+TEST(ImportMerge, DoNotAskAgainSendsTheRestOfThisImportToTheCategoryChosenLast)
 {
     Target db;
+    auto* imported = add<PCategory>(db.grocery.get(), "Imported");
     Import import;
     import.recipe("Cakes", "One", {"Nuts", "Eggs"});
+    import.recipe("Cakes", "Two", {"Milk"});
     import.tickAll();
-    UnknownProductAnswer last = addTo(db.pantry);
+    UnknownProductAnswer first = addTo(db.pantry);
+    UnknownProductAnswer last = addTo(imported);
     last.doNotAskAgain = true;
-    db.prompter.answers = {last};
+    db.prompter.answers = {first, last};
 
     db.merge(import.root.get());
 
-    EXPECT_FALSE(db.promptImport);
-    EXPECT_EQ(db.prompter.asked, std::vector<std::string>{"Nuts"});
-    EXPECT_EQ(ingredientNames(db.cakes->FirstChild), (std::vector<std::string>{"Nuts", "Eggs"}));
-    EXPECT_EQ(as<PProduct>(db.grocery->LastChild->FirstChild)->Caption, "Eggs") << "in Untitled";
+    EXPECT_EQ(db.prompter.asked, (std::vector<std::string>{"Nuts", "Eggs"}));
+    EXPECT_EQ(productNames(imported), (std::vector<std::string>{"Eggs", "Milk"}));
+    EXPECT_EQ(topCategory(db.grocery.get(), "Untitled"), nullptr);
+
+    // The next import asks again: the preference was not switched off.
+    Import again;
+    again.recipe("Cakes", "Three", {"Flour"});
+    again.tickAll();
+    db.prompter.answers = {addTo(imported)};
+    db.merge(again.root.get());
+    EXPECT_EQ(db.prompter.asked.back(), "Flour");
+}
+
+TEST(ImportMerge, DoNotAskAgainWithDontAddStillUsesTheCategoryChosenBefore)
+{
+    Target db;
+    Import import;
+    import.recipe("Cakes", "One", {"Nuts", "Eggs", "Milk"});
+    import.tickAll();
+    UnknownProductAnswer skip = answer(Choice::DontAdd);
+    skip.doNotAskAgain = true;
+    db.prompter.answers = {addTo(db.pantry), skip};
+
+    db.merge(import.root.get());
+
+    EXPECT_EQ(db.prompter.asked, (std::vector<std::string>{"Nuts", "Eggs"}));
+    EXPECT_EQ(productNames(db.pantry), (std::vector<std::string>{"Sugar", "Nuts", "Milk"}));
+}
+
+TEST(ImportMerge, AsksWithTheProductAUserWouldCallTheSame)
+{
+    Target db;
+    PProduct* onion = addProduct(db.pantry, "Onion");
+    PProduct* tomatoes = addProduct(db.pantry, "Tomatoes");
+    PProduct* berry = addProduct(db.pantry, "Berry");
+    Import import;
+    import.recipe("Cakes", "One", {"onions", "Tomato", "Berries", "Onion, chopped", "Sugar; sifted", "Leeks"});
+    import.tickAll();
+    UnknownProductAnswer useOnion = answer(Choice::UseProduct);
+    useOnion.product = onion;
+    db.prompter.answers = {useOnion,
+                           answer(Choice::DontAdd),
+                           answer(Choice::DontAdd),
+                           answer(Choice::DontAdd),
+                           answer(Choice::DontAdd),
+                           answer(Choice::DontAdd)};
+
+    db.merge(import.root.get());
+
+    EXPECT_EQ(db.prompter.asked,
+              (std::vector<std::string>{"onions", "Tomato", "Berries", "Onion, chopped", "Sugar; sifted", "Leeks"}));
+    EXPECT_EQ(db.prompter.suggestedProducts,
+              (std::vector<const PProduct*>{onion, tomatoes, berry, onion, db.sugar, nullptr}));
+    EXPECT_EQ(ingredientNames(db.cakes->FirstChild), std::vector<std::string>{"Onion"});
+}
+
+TEST(ImportMerge, AProductTheUserChoseIsTakenForTheSameNameLater)
+{
+    Target db;
+    PProduct* onion = addProduct(db.pantry, "Onion");
+    Import import;
+    import.recipe("Cakes", "One", {"Onions"});
+    import.recipe("Cakes", "Two", {"ONIONS"});
+    import.tickAll();
+    UnknownProductAnswer useOnion = answer(Choice::UseProduct);
+    useOnion.product = onion;
+    db.prompter.answers = {useOnion};
+
+    db.merge(import.root.get());
+
+    EXPECT_EQ(db.prompter.asked, std::vector<std::string>{"Onions"});
+    EXPECT_EQ(ingredientNames(db.cakes->LastChild), std::vector<std::string>{"Onion"});
+}
+
+TEST(ImportMerge, ASimilarProductIsProposedEvenWhenTheFileNamesAKnownCategory)
+{
+    Target db;
+    Import import;
+    PRecipe* imported = import.recipe("Cakes", "One", {"Sugars", "Honey"});
+    for (PItem* child = imported->FirstChild; child; child = child->Next)
+        as<PIngredient>(child)->CategoryNameText = "Pantry";
+    import.tickAll();
+    UnknownProductAnswer useSugar = answer(Choice::UseProduct);
+    useSugar.product = db.sugar;
+    db.prompter.answers = {useSugar};
+
+    db.merge(import.root.get());
+
+    EXPECT_EQ(db.prompter.asked, std::vector<std::string>{"Sugars"}) << "Honey has no likeness: made in Pantry";
+    EXPECT_EQ(db.prompter.suggestedCategories, std::vector<std::string>{"Pantry"});
+    EXPECT_EQ(productNames(db.pantry), (std::vector<std::string>{"Sugar", "Honey"}));
 }
 
 TEST(ImportMerge, CancellingTheProgressStopsBetweenRecipesLeavingTheMergedOnesWhole)
@@ -294,15 +390,38 @@ TEST(ImportMerge, CancellingTheProgressStopsBetweenRecipesLeavingTheMergedOnesWh
     for (const char* title : {"One", "Two", "Three"})
         import.recipe("Cakes", title, {"Sugar", "Sugar"});
     import.tickAll();
-    db.prompter.stopBefore = 2;
+    db.prompter.progressAnswers = 2;
 
     const ImportMergeResult result = db.merge(import.root.get());
 
     EXPECT_TRUE(result.stopped);
     EXPECT_EQ(result.recipesMerged, 2);
-    EXPECT_EQ(db.prompter.steps, (std::vector<std::pair<int64_t, int64_t>>{{0, 3}, {1, 3}, {2, 3}}));
+    EXPECT_EQ(db.prompter.steps, (std::vector<std::pair<int64_t, int64_t>>{{0, 9}, {3, 9}, {6, 9}}));
     EXPECT_EQ(ingredientNames(db.cakes->LastChild), (std::vector<std::string>{"Sugar", "Sugar"}));
     EXPECT_EQ(as<PRecipe>(db.cakes->LastChild)->Caption, "Two");
+}
+
+// A recipe of many ingredients moves the progress on within it; a cancel
+// there still merges that recipe whole.
+TEST(ImportMerge, ProgressMovesWithinALargeRecipe)
+{
+    Target db;
+    db.promptImport = false;
+    Import import;
+    PRecipe* large = import.recipe("Cakes", "Large", {});
+    for (int i = 0; i < 10'000; ++i)
+        test::add<PIngredient>(large)->ProductNameText = "Sugar";
+    import.recipe("Cakes", "After", {"Sugar"});
+    import.tickAll();
+    db.prompter.progressAnswers = 2;
+
+    const ImportMergeResult result = db.merge(import.root.get());
+
+    EXPECT_EQ(db.prompter.steps,
+              (std::vector<std::pair<int64_t, int64_t>>{{0, 10'003}, {4096, 10'003}, {8192, 10'003}}));
+    EXPECT_TRUE(result.stopped);
+    EXPECT_EQ(result.recipesMerged, 1);
+    EXPECT_EQ(countNodes(db.cakes->FirstChild->FirstChild, false), 10'000);
 }
 
 TEST(ImportMerge, NestedCategoriesAndAWideImportNeedNoRecursion)
@@ -329,16 +448,27 @@ TEST(ImportMerge, NestedCategoriesAndAWideImportNeedNoRecursion)
 TEST(ImportMerge, MergesWhatTheMealMasterReaderRead)
 {
     Target db;
-    const auto import = readMealMaster("---------- Recipe via Meal-Master\n\n      Title: Tea\n Categories: cakes\n"
-                                       "      Yield: 2\n\n      1 cupsugar\n-----\n",
-                                       "Imported");
-    tickRecipesNamed(import.get(), {});
-    db.merge(import.get());
+    const MealMasterImport import = readMealMaster("---------- Recipe via Meal-Master\n\n      Title: Tea\n"
+                                                   " Categories: cakes\n      Yield: 2\n\n      1 c  sugar\n-----\n",
+                                                   "Imported");
+    tickRecipesNamed(import.recipes.get(), {});
+    db.merge(import.recipes.get());
     const auto* ingredient = as<PIngredient>(db.cakes->FirstChild->FirstChild);
     ASSERT_NE(ingredient, nullptr);
     EXPECT_EQ(ingredient->Product, db.sugar);
     EXPECT_EQ(ingredient->Amount, 0.5F);
     EXPECT_EQ(ingredient->UnitName, "cup");
+}
+
+TEST(ProductNames, SingularKeysOfEnglishPlurals)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"Onions", "ONION"},   {"Onion", "ONION"},   {"Tomatoes", "TOMATO"}, {"Berries", "BERRY"},
+        {"Peaches", "PEACH"},  {"Glasses", "GLASS"}, {"Glass", "GLASS"},     {"Asparagus", "ASPARAGUS"},
+        {"Cheeses", "CHEESE"}, {" eggs ", "EGG"},    {"Boxes", "BOX"},       {"s", "S"},
+    };
+    for (const auto& [name, key] : cases)
+        EXPECT_EQ(singularKey(name), key) << name;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/properties.h"
 #include "app/startup.h"
+#include "core/random_bytes.h"
 #include "io/files.h"
 #include "text/language.h"
 #include "text/message_ids.h"
@@ -10,7 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <random>
 #include <vector>
 
 namespace listrel {
@@ -144,10 +144,7 @@ std::string startTexts()
 
 TEST_F(LanguageFileLoad, AFileThatCannotServeGivesOneProblemNamingTheFileAndWhatIsWrong)
 {
-    std::mt19937 random(29);
-    std::string noise(4096, '\0');
-    for (char& c : noise)
-        c = static_cast<char>(random());
+    const std::string noise = test::randomBytes(4096, 29);
     const std::pair<std::string, std::string> cases[] = {
         {"Listrel 2001 language file\r\n1001013 text\r\n", "has version 2001, but this program reads version 2002"},
         {Header, "names no language"},

@@ -126,30 +126,6 @@ TEST(ListDocument, WrongVersionAndDamageAreRefused)
     EXPECT_THROW(readListDocument(std::string("\xD2\x07\0\0\x05\0\0\0", 8)), StreamReadError);
 }
 
-TEST(ListDocument, AmountsAndPricesOutOfRangeRefuseTheWholeList)
-{
-    const float infinity = std::numeric_limits<float>::infinity();
-    const float nan = std::numeric_limits<float>::quiet_NaN();
-    struct Case {
-        float amount;
-        float price;
-        bool readable;
-    };
-    for (const Case& c :
-         {Case{2.5f, 3.49f, true}, Case{0, 0, true}, Case{1'000'000, 1'000'000, true}, Case{-5, 1, false},
-          Case{1, -3e38f, false}, Case{nan, 1, false}, Case{1, infinity, false}, Case{2e6f, 1, false}}) {
-        auto grocery = newRoot();
-        auto* milk = addProduct(add<PCategory>(add<PStore>(grocery.get(), "Market"), "Dairy"), "Milk", true);
-        milk->Amount = c.amount;
-        milk->Price = c.price;
-        const std::string bytes = writeListDocument(grocery.get());
-        if (c.readable)
-            EXPECT_NO_THROW(readListDocument(bytes)) << c.amount << " " << c.price;
-        else
-            EXPECT_THROW(readListDocument(bytes), ListValueError) << c.amount << " " << c.price;
-    }
-}
-
 TEST(ListDocument, ClearTakesEverythingOffTheList)
 {
     auto grocery = newRoot();

@@ -62,7 +62,7 @@ TEST(GroceryImport, ReadsCategoriesAndProductLines)
         {"no amount", "#Import2002#\r\n#cat#Dairy\r\nMilk\r\n", {{"Dairy", {"Milk|1|"}}}},
         {"amounts out of range",
          "#Import2002#\r\n#cat#D\r\nA\t-2\r\nB\t1e9\r\nC\tnan\r\n",
-         {{"D", {"A|1|", "B|1|", "C|1|"}}}},
+         {{"D", {"A|1|", "B|1e+06|", "C|1|"}}}},
         {"a point or a comma",
          "#Import2002#\r\n#cat#D\r\nA\t1.5\tkg\r\nB\t2,25\tkg\r\n",
          {{"D", {"A|1.5|kg", "B|2.25|kg"}}}},

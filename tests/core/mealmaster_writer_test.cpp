@@ -4,8 +4,10 @@
 
 #include "exchange/mealmaster_reader.h"
 #include "exchange/mealmaster_writer.h"
+#include "exchange/recipe_exchange.h"
 #include "exchange/recipe_ticks.h"
 #include "io/files.h"
+#include "recipes/unit_table.h"
 
 #include <QTemporaryDir>
 
@@ -21,44 +23,52 @@ using test::newRoot;
 using test::recipeSummary;
 
 struct Kitchen {
-    Kitchen()
-    {
-        auto* pantry = add<PCategory>(add<PStore>(grocery.get(), "Market"), "Pantry");
-        flour = addProduct(pantry, "Flour");
-        sugar = addProduct(pantry, "Sugar");
-        cakes = add<PRecipeCat>(recipes.get(), "Cakes");
-        soups = add<PRecipeCat>(recipes.get(), "Soups");
-    }
+    Kitchen() { pantry = add<PCategory>(add<PStore>(grocery.get(), "Market"), "Pantry"); }
 
-    PRecipe* recipe(PRecipeCat* category, const std::string& title, uint16_t servings)
+    PRecipe* recipe(const std::string& category, const std::string& title, uint16_t servings)
     {
-        auto* recipe = add<PRecipe>(category, title);
+        PItem* parent = nullptr;
+        for (PItem* child = recipes->FirstChild; child; child = child->Next)
+            if (as<PRecipeCat>(child)->Caption == category)
+                parent = child;
+        auto* recipe = add<PRecipe>(parent ? parent : add<PRecipeCat>(recipes.get(), category), title);
         recipe->Servings = servings;
         return recipe;
     }
 
-    PIngredient* ingredient(PRecipe* recipe, PProduct* product, float perServing, const std::string& unit)
+    PIngredient* ingredient(PRecipe* recipe, const std::string& product, float perServing, const std::string& unit,
+                            const std::string& manner = {})
     {
-        auto* ingredient = addIngredient(recipe, product);
+        auto* ingredient = addIngredient(recipe, addProduct(pantry, product));
         ingredient->Amount = perServing;
         ingredient->UnitName = unit;
+        ingredient->Manner = manner;
+        ingredient->Checked = true;
         return ingredient;
     }
 
     std::unique_ptr<PItem> grocery = newRoot();
     std::unique_ptr<PItem> recipes = newRoot();
-    PProduct* flour;
-    PProduct* sugar;
-    PRecipeCat* cakes;
-    PRecipeCat* soups;
+    PCategory* pantry;
 };
 
+// The layout of the format, byte for byte: units by their codes (a unit
+// without one at the start of the name column), the manner after "; ",
+// quantities as MealMaster writers write them. "2.00 cupFlour" and
+// "2.00 pieGarlic" used to come out.
 TEST(MealMasterWriter, WritesTheLayoutColumnByColumn)
 {
     Kitchen kitchen;
-    PRecipe* cake = kitchen.recipe(kitchen.cakes, "Sponge", 4);
-    kitchen.ingredient(cake, kitchen.flour, 0.5F, "cup");
-    kitchen.ingredient(cake, kitchen.sugar, 0.5F, "g");
+    PRecipe* cake = kitchen.recipe("Cakes", "Sponge", 4);
+    kitchen.ingredient(cake, "Flour", 0.5F, "cup");
+    kitchen.ingredient(cake, "Sugar", 62.5F, "g");
+    kitchen.ingredient(cake, "Garlic", 0.5F, "clove");
+    kitchen.ingredient(cake, "Eggs", 0.75F, "", "separated");
+    kitchen.ingredient(cake, "Butter", 0.375F, "Tbsp.");
+    kitchen.ingredient(cake, "Salt", 0.125F, "t");
+    kitchen.ingredient(cake, "Milk", 0.3F, "tablespoons", "warm");
+    kitchen.ingredient(cake, "Yeast", 0.25F, "250 g pack");
+    kitchen.ingredient(cake, "Honey", 0, "tsp");
     cake->Instructions = "Mix.\r\nBake.";
     setTicked(cake, true);
 
@@ -69,8 +79,15 @@ TEST(MealMasterWriter, WritesTheLayoutColumnByColumn)
               " Categories: Cakes\r\n"
               "      Yield: 4 Servings\r\n"
               "\r\n"
-              "   2.00 cupFlour\r\n"
-              "   2.00 g  Sugar\r\n"
+              "      2 c  Flour\r\n"
+              "    250 g  Sugar\r\n"
+              "      2    clove Garlic\r\n"
+              "      3    Eggs; separated\r\n"
+              "  1 1/2 tb Butter\r\n"
+              "    1/2 ts Salt\r\n"
+              "    1.2 tb Milk; warm\r\n"
+              "      1    250 g pack Yeast\r\n"
+              "        ts Honey\r\n"
               "\r\n"
               "Mix.\r\n"
               "Bake.\r\n"
@@ -79,12 +96,43 @@ TEST(MealMasterWriter, WritesTheLayoutColumnByColumn)
               "\r\n");
 }
 
+// Two blank lines before the end line when the instructions end with a
+// line break; without instructions, the blank lines the layout gives.
+TEST(MealMasterWriter, BlankLinesFollowTheLayout)
+{
+    const struct {
+        const char* name;
+        bool ingredients;
+        const char* instructions;
+        const char* body;
+    } cases[] = {
+        {"ending with a line break", true, "Stir.\r\n", "      1 c  Flour\r\n\r\nStir.\r\n\r\n\r\n-----\r\n\r\n"},
+        {"no instructions", true, "", "      1 c  Flour\r\n\r\n\r\n\r\n-----\r\n\r\n"},
+        {"nothing at all", false, "", "\r\n\r\n\r\n-----\r\n\r\n"},
+        {"instructions only", false, "Stir.", "\r\nStir.\r\n\r\n-----\r\n\r\n"},
+    };
+    for (const auto& c : cases) {
+        Kitchen kitchen;
+        PRecipe* recipe = kitchen.recipe("Soups", "Soup", 1);
+        if (c.ingredients)
+            kitchen.ingredient(recipe, "Flour", 1, "cup");
+        recipe->Instructions = c.instructions;
+        setTicked(recipe, true);
+        const std::string header = "---------- Recipe via Meal-Master (tm) v8.05\r\n\r\n      Title: Soup\r\n"
+                                   " Categories: Soups\r\n      Yield: 1 Servings\r\n\r\n";
+        const std::string text = writeMealMaster(kitchen.recipes.get());
+        EXPECT_EQ(text, header + c.body) << c.name;
+        const MealMasterImport read = readMealMaster(text, "Imported");
+        EXPECT_EQ(recipeSummary(read.recipes.get()), recipeSummary(kitchen.recipes.get())) << c.name;
+    }
+}
+
 TEST(MealMasterWriter, WritesTickedRecipesUnderTheirOwnCategoriesWhateverTheCategoryTicks)
 {
     Kitchen kitchen;
-    PRecipe* cake = kitchen.recipe(kitchen.cakes, "Sponge", 1);
-    PRecipe* soup = kitchen.recipe(kitchen.soups, "Broth", 1);
-    kitchen.recipe(kitchen.soups, "Not ticked", 1);
+    PRecipe* cake = kitchen.recipe("Cakes", "Sponge", 1);
+    PRecipe* soup = kitchen.recipe("Soups", "Broth", 1);
+    kitchen.recipe("Soups", "Not ticked", 1);
     cake->Marked = true;
     soup->Marked = true;
 
@@ -98,60 +146,118 @@ TEST(MealMasterWriter, WritesTickedRecipesUnderTheirOwnCategoriesWhateverTheCate
 TEST(MealMasterWriter, NoInstructionLineBeginsLikeAMarker)
 {
     Kitchen kitchen;
-    PRecipe* cake = kitchen.recipe(kitchen.cakes, "Layers", 1);
-    kitchen.ingredient(cake, kitchen.flour, 1, "kg");
-    cake->Instructions = "First layer\r\n-----\r\nMMMMM---SECOND---\r\nThird ----- layer";
+    PRecipe* cake = kitchen.recipe("Cakes", "Layers", 1);
+    kitchen.ingredient(cake, "Flour", 1, "kg");
+    cake->Instructions = "First layer\r\n-----\r\nMMMMM---SECOND---\r\n---------- Meal-Master\r\nThird ----- layer";
     setTicked(cake, true);
 
     const std::string text = writeMealMaster(kitchen.recipes.get());
-    EXPECT_NE(text.find("\r\n -----\r\n MMMMM---SECOND---\r\n"), std::string::npos) << text;
-    const auto read = readMealMaster(text, "Imported");
-    EXPECT_EQ(as<PRecipe>(read->FirstChild->FirstChild)->Instructions, cake->Instructions);
+    EXPECT_NE(text.find("\r\n -----\r\n MMMMM---SECOND---\r\n ---------- Meal-Master\r\n"), std::string::npos) << text;
+    const MealMasterImport read = readMealMaster(text, "Imported");
+    EXPECT_EQ(as<PRecipe>(read.recipes->FirstChild->FirstChild)->Instructions, cake->Instructions);
+}
+
+// A name longer than the first column goes on in continuation lines, as the
+// format's writers break it, and reads back whole.
+TEST(MealMasterWriter, ContinuesLongNamesOnTheNextLines)
+{
+    Kitchen kitchen;
+    PRecipe* soup = kitchen.recipe("Soups", "Broth", 1);
+    kitchen.ingredient(soup, "Tomatoes, peeled, seeded and chopped", 2, "cup", "or one can of them; drained");
+    kitchen.ingredient(soup, "Supercalifragilisticexpialidociously-long-name", 1, "");
+    setTicked(soup, true);
+
+    const std::string text = writeMealMaster(kitchen.recipes.get());
+    EXPECT_NE(text.find("      2 c  Tomatoes, peeled, seeded and\r\n"
+                        "           -chopped; or one can of\r\n"
+                        "           -them; drained\r\n"
+                        "      1    Supercalifragilisticexpialidociously-long-name\r\n"),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(recipeSummary(readMealMaster(text, "Imported").recipes.get()), recipeSummary(kitchen.recipes.get()));
 }
 
 TEST(MealMasterWriter, AnIngredientWithoutAProductNamesTheProductItWasReadWith)
 {
-    const auto read = readMealMaster("---------- Recipe via Meal-Master\r\n\r\n      Title: Tea\r\n\r\n"
-                                     "      1 cupgreen tea\r\n-----\r\n",
-                                     "Imported");
-    setTicked(read->FirstChild, true);
-    EXPECT_NE(writeMealMaster(read.get()).find("   1.00 cupgreen tea\r\n"), std::string::npos);
+    const MealMasterImport read = readMealMaster("---------- Recipe via Meal-Master\r\n\r\n      Title: Tea\r\n\r\n"
+                                                 "      1 c  green tea; loose\r\n-----\r\n",
+                                                 "Imported");
+    setTicked(read.recipes->FirstChild, true);
+    EXPECT_NE(writeMealMaster(read.recipes.get()).find("\r\n      1 c  green tea; loose\r\n"), std::string::npos);
 }
 
-// Export then import: titles, categories, servings, ingredients and
-// instructions come back. A three-letter unit used to come back cut
-// ("cu", "pFlour") and decimals as 1.
-TEST(MealMasterWriter, ReadsBackWhatItWrote)
+// What a recipe made in the program reads back as: the unit by the table's
+// name, or, for a unit without a code, at the start of the product's name.
+void expectAsRead(PItem* recipes)
+{
+    walkForest(recipes->FirstChild, [](PItem* node) {
+        auto* ingredient = as<PIngredient>(node);
+        if (!ingredient)
+            return true;
+        ingredient->ProductNameText = ingredient->Product->Caption;
+        if (const Unit* unit = findUnit(ingredient->UnitName))
+            ingredient->UnitName = unit->name;
+        else if (!ingredient->UnitName.empty())
+            ingredient->ProductNameText = std::exchange(ingredient->UnitName, {}) + ' ' + ingredient->ProductNameText;
+        ingredient->Product = nullptr;
+        return false;
+    });
+}
+
+// Export then import gives back every title, category, servings,
+// ingredient and instruction line, through either kind of recipe file.
+TEST(MealMasterWriter, RecipesMadeInTheProgramComeBackThroughBothKindsOfFile)
 {
     Kitchen kitchen;
-    PRecipe* cake = kitchen.recipe(kitchen.cakes, "Sponge cake", 4);
-    kitchen.ingredient(cake, kitchen.flour, 0.5F, "cup");
-    kitchen.ingredient(cake, kitchen.sugar, 0.125F, "tbs");
-    kitchen.ingredient(cake, kitchen.sugar, 37.5F, "g");
-    kitchen.ingredient(cake, kitchen.flour, 2, "");
-    cake->Instructions = "  Beat the eggs.\r\n\r\n  Fold in the flour.\r\n1/2 of it first.";
-    PRecipe* soup = kitchen.recipe(kitchen.soups, "Broth", 3);
-    kitchen.ingredient(soup, kitchen.flour, 1, "l");
-    PRecipe* empty = kitchen.recipe(kitchen.soups, "Nothing yet", 2);
+    PRecipe* cake = kitchen.recipe("Cakes", "Sponge cake", 4);
+    kitchen.ingredient(cake, "Flour", 0.5F, "cup");
+    kitchen.ingredient(cake, "Sugar", 0.125F, "tbsp", "sifted");
+    kitchen.ingredient(cake, "Butter", 37.5F, "g");
+    kitchen.ingredient(cake, "Eggs", 0.3F, "piece", "beaten");
+    kitchen.ingredient(cake, "Garlic", 2, "clove");
+    kitchen.ingredient(cake, "Lemon zest", 1.0F / 3, "tsp");
+    cake->Instructions = "  Beat the eggs.\r\n\r\n  Fold in the flour.\r\n1/2 of it first.\r\n";
+    PRecipe* soup = kitchen.recipe("Soups", "Broth", 3);
+    kitchen.ingredient(soup, "Water", 1.0F / 3, "l");
+    PRecipe* empty = kitchen.recipe("Soups", "Nothing yet", 2);
     for (PRecipe* recipe : {cake, soup, empty})
         setTicked(recipe, true);
 
     QTemporaryDir dir;
-    const QString path = dir.filePath("cakes.mmf");
-    saveMealMaster(path, kitchen.recipes.get());
-    const auto read = loadMealMaster(path, "Imported");
+    const QString mmf = dir.filePath("cakes.mmf");
+    const QString rdat = dir.filePath("cakes.rdat");
+    saveMealMaster(mmf, kitchen.recipes.get());
+    saveRecipeExchange(rdat, kitchen.recipes.get());
+    const MealMasterImport fromMealMaster = loadMealMaster(mmf, "Imported");
+    const std::unique_ptr<PItem> fromExchange = loadRecipeExchange(rdat);
 
-    const auto* readIngredient = as<PIngredient>(read->FirstChild->FirstChild->FirstChild);
-    ASSERT_NE(readIngredient, nullptr);
-    EXPECT_EQ(readIngredient->UnitName, "cup");
-    EXPECT_EQ(readIngredient->ProductNameText, "Flour");
+    // The exchange file keeps everything as it is.
+    const std::string written = recipeSummary(kitchen.recipes.get());
+    EXPECT_EQ(recipeSummary(fromExchange.get()), written);
+    expectAsRead(kitchen.recipes.get());
+    EXPECT_EQ(recipeSummary(fromMealMaster.recipes.get()), recipeSummary(kitchen.recipes.get()));
+    EXPECT_EQ(fromMealMaster.report.recipesRead, 3);
+}
 
-    // The written tree summarised as the read one is, names taken from the products.
-    walkForest(kitchen.recipes->FirstChild, [](PItem* node) {
-        if (auto* ingredient = as<PIngredient>(node))
-            ingredient->ProductNameText = ingredient->Product->Caption;
-    });
-    EXPECT_EQ(recipeSummary(read.get()), recipeSummary(kitchen.recipes.get()));
+// Reading, writing and reading again gives the same recipes, for every
+// dialect the reader takes: what was read once writes as it reads.
+TEST(MealMasterWriter, WhatWasReadWritesAsItReads)
+{
+    const std::string foreign =
+        "MMMMM----- Recipe via Meal-Master (tm) v8.02\r\n \r\n      Title: Pasta\r\n Categories: Main dish, Quick\r\n"
+        "   Servings:  3\r\n \r\n    200 g  spaghetti\r\n-----SAUCE-----\r\n  1 1/3 c  tomatoes; crushed\r\n"
+        "1 tsp. oregano\r\n      2    cloves garlic\r\n      1    red onion, thinly\r\n           -sliced\r\n"
+        "           salt\r\n \r\n  Cook and serve.\r\n-----MORE-----\r\n  Good cold.\r\n\r\nMMMMM\r\n";
+    const MealMasterImport first = readMealMaster(foreign, "Imported");
+    tickRecipesNamed(first.recipes.get(), {});
+    const MealMasterImport second = readMealMaster(writeMealMaster(first.recipes.get()), "Imported");
+    EXPECT_EQ(recipeSummary(second.recipes.get()), recipeSummary(first.recipes.get()));
+    EXPECT_EQ(recipeSummary(first.recipes.get()),
+              "[Main dish]\nPasta (3)\n  66.6667|g|spaghetti\n"
+              "  0.444444|cup|tomatoes|crushed\n  0.333333|tsp|oregano\n"
+              "  0.666667||cloves garlic\n  0.333333||red onion, thinly sliced\n"
+              "  0||salt\n  > SAUCE\n  >   Cook and serve.\n  > MORE\n"
+              "  >   Good cold.\n");
 }
 
 } // namespace

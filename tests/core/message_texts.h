@@ -20,7 +20,6 @@ inline std::string argumentsOf(int32_t id)
         return " %1-%2";
     case msg::SettingsReset:
         return " %1 %2";
-    case msg::ListValueOutOfRange:
     case msg::FaultSystemError:
     case msg::FaultTooLarge:
     case msg::FaultWrongVersion:

@@ -2,6 +2,7 @@
 #include "mail/mime_encoding.h"
 #include "mail/mime_message.h"
 
+#include <QRegularExpression>
 #include <QTimeZone>
 
 #include <gtest/gtest.h>
@@ -132,7 +133,10 @@ TEST_F(MimeMessage, EndsEveryLineWithCrLf)
 TEST_F(MimeMessage, WritesTheHeadersInOrder)
 {
     const QByteArray out = mimeMessage(message);
-    const QByteArray headers = out.left(out.indexOf("\r\n\r\n") + 2);
+    QByteArray headers = out.left(out.indexOf("\r\n\r\n") + 2);
+    const QByteArray id = header(out, "Message-ID");
+    ASSERT_TRUE(headers.endsWith(id + "\r\n")) << headers.toStdString();
+    headers.chop(id.size() + 2);
     EXPECT_EQ(headers,
               "From: jane@example.com\r\n"
               "To: tom@example.com, ann@example.org\r\n"
@@ -141,6 +145,16 @@ TEST_F(MimeMessage, WritesTheHeadersInOrder)
               "Content-Type: multipart/mixed;\r\n"
               "\tboundary=\"= Multipart Boundary 1213260706\"\r\n"
               "Date: Sun, 13 Dec 2026 07:06:12 +0100\r\n");
+}
+
+TEST_F(MimeMessage, GivesEveryMessageItsOwnIdInTheSendersDomain)
+{
+    const QRegularExpression form(QStringLiteral("^Message-ID: <[0-9a-f]{32}@example\\.com>$"));
+    const QByteArray first = header(mimeMessage(message), "Message-ID");
+    const QByteArray second = header(mimeMessage(message), "Message-ID");
+    EXPECT_TRUE(form.match(QString::fromLatin1(first)).hasMatch()) << first.toStdString();
+    EXPECT_TRUE(form.match(QString::fromLatin1(second)).hasMatch()) << second.toStdString();
+    EXPECT_NE(first, second);
 }
 
 TEST_F(MimeMessage, SendsAsciiTextAsItIsAndEightBitTextQuotedPrintable)
@@ -162,10 +176,13 @@ TEST_F(MimeMessage, TextLookingLikeTheBoundaryCannotEndThePart)
     EXPECT_EQ(out.count("--= Multipart Boundary 1213260706--"), 1);
 }
 
-TEST_F(MimeMessage, AttachesTheFileInBase64)
+TEST_F(MimeMessage, AttachesTheFileInBase64WithItsType)
 {
+    EXPECT_TRUE(mimeMessage(message).contains("Content-Type: application/octet-stream;\r\n\tname=\"mail.rtf\""))
+        << "a file of no known type";
+    message.attachmentType = "application/rtf";
     const QByteArray out = mimeMessage(message);
-    EXPECT_TRUE(out.contains("Content-Type: application/octet-stream;\r\n\tname=\"mail.rtf\"\r\n"
+    EXPECT_TRUE(out.contains("Content-Type: application/rtf;\r\n\tname=\"mail.rtf\"\r\n"
                              "Content-Transfer-Encoding: base64\r\n"
                              "Content-Disposition: attachment;\r\n\tfilename=\"mail.rtf\"\r\n\r\n"
                              + message.attachment.toBase64() + "\r\n--= Multipart Boundary 1213260706--\r\n"));

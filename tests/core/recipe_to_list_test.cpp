@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/value_limits.h"
 #include "recipes/recipe_to_list.h"
 
 #include "recipes/ingredient_entry.h"
@@ -200,12 +201,46 @@ TEST_F(RecipeToList, ClosingTheServingsQuestionChangesNothing)
     EXPECT_EQ(prompts.progressShown, 0);
 }
 
+// The command used to ask the servings and then do nothing at all.
+TEST_F(RecipeToList, ARecipeWithoutATickedIngredientSaysSoWithoutAsking)
+{
+    for (PItem* child = bread->FirstChild; child; child = child->Next)
+        as<PIngredient>(child)->Checked = false;
+    EXPECT_EQ(addRecipeToList(*bread, settings, prompts), RecipeToListEnd::NothingTicked);
+    EXPECT_TRUE(prompts.servingsProposed.empty());
+    EXPECT_FALSE(flour->OnList);
+    EXPECT_EQ(prompts.progressShown, 0);
+
+    auto* empty = test::add<PRecipe>(recipes.get(), "Nothing yet");
+    EXPECT_EQ(addRecipeToList(*empty, settings, prompts), RecipeToListEnd::NothingTicked);
+}
+
 TEST_F(RecipeToList, ARecipeOfNoServingsCountsAsOne)
 {
     bread->Servings = 0;
     addBread(servingsOf(*bread));
     EXPECT_EQ(prompts.servingsProposed, std::vector<uint16_t>{1});
     EXPECT_FLOAT_EQ(flour->Amount, 0.5);
+}
+
+TEST_F(RecipeToList, AnAmountBeyondTheLimitStopsThereAndNamesTheProduct)
+{
+    // 65,535 servings of the largest amount an ingredient keeps, quietly and then asked.
+    as<PIngredient>(bread->FirstChild)->Amount = static_cast<float>(MaxAmount);
+    EXPECT_EQ(addBread(65535), RecipeToListEnd::Done);
+    EXPECT_TRUE(flour->OnList);
+    EXPECT_FLOAT_EQ(flour->Amount, MaxAmount) << "nothing dropped, nothing beyond the limit";
+    EXPECT_EQ(prompts.limited, std::vector<const PProduct*>{flour});
+
+    prompts.conflictAnswers = {addTotal(MaxAmount, "kg"), addTotal(24, "g")};
+    settings.PromptRecipeToList = true;
+    EXPECT_EQ(addBread(1), RecipeToListEnd::Done);
+    ASSERT_EQ(prompts.proposals.size(), 2u);
+    EXPECT_TRUE(prompts.proposals[0].limited);
+    EXPECT_DOUBLE_EQ(prompts.proposals[0].total, MaxAmount) << "the question proposes what it can keep";
+    EXPECT_DOUBLE_EQ(prompts.proposals[0].sum, MaxAmount);
+    EXPECT_FALSE(prompts.proposals[1].limited);
+    EXPECT_EQ(prompts.limited.size(), 2u);
 }
 
 TEST(RecipeToListEntry, ServingsAreAWholeNumberFromOne)

@@ -47,6 +47,9 @@ public:
     }
 
     void progress() override { ++progressShown; }
+
+    std::vector<const PProduct*> limited;
+    void limitReached(const PProduct& product) override { limited.push_back(&product); }
 };
 
 inline ConflictAnswer addTotal(double total, const Text& unit, bool doNotShowAgain = false)

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/backups.h"
 #include "app/session_saver.h"
 #include "app/startup.h"
 #include "grocery/list_document.h"
 #include "io/file_error_message.h"
+#include "io/file_names.h"
+#include "io/file_stamp.h"
 #include "io/files.h"
 #include "message_texts.h"
 #include "text/text_codec.h"
@@ -23,6 +26,8 @@ using test::add;
 using test::addProduct;
 using test::loadMessageIds;
 using test::text;
+
+const QDateTime Now(QDate(2026, 3, 14), QTime(9, 26, 53));
 
 // A data folder and a catalogue of a store with milk on the list and eggs not.
 class Session : public ::testing::Test {
@@ -57,7 +62,7 @@ protected:
     // The next start's dairy category, the kept list restored.
     const PItem* restoredDairy(bool keepOnList = true)
     {
-        EXPECT_EQ(restoreKeptList(restart(keepOnList)), std::nullopt);
+        EXPECT_EQ(restoreKeptList(restart(keepOnList), Now).error, std::nullopt);
         return next->Trees.GroceryTree->FirstChild->FirstChild;
     }
 
@@ -124,11 +129,18 @@ TEST_F(Session, AnUnreadableKeptListIsReportedAndLeavesTheListAsItIs)
         {std::string("\xD2\x07\0\0\x09\0\0\0\x99", 9), FileFault::Damaged},
         {std::string("\xD2\x07\xFF\x7F", 4), FileFault::Damaged},
     };
+    int second = 0;
     for (const auto& [bytes, fault] : cases) {
         writeFileAtomically(props.keptListFile(), bytes);
         PProperties& state = restart();
-        const auto error = restoreKeptList(state);
+        const QDateTime now = Now.addSecs(++second);
+        const KeptListRestore restore = restoreKeptList(state, now);
+        const auto& error = restore.error;
         ASSERT_TRUE(error);
+        // Moved aside with the time in its name, so that the next save cannot replace it.
+        EXPECT_EQ(restore.setAsideTo, data.path() + "/database.kept.unreadable-" + fileTimeMark(now) + ".glx");
+        EXPECT_EQ(readWholeFile(restore.setAsideTo), bytes);
+        EXPECT_FALSE(QFile::exists(props.keptListFile()));
         EXPECT_EQ(error->fault(), fault) << error->what();
         EXPECT_EQ(error->path(), props.keptListFile());
         EXPECT_EQ(fileErrorMessage(*error, state.texts()),
@@ -136,6 +148,10 @@ TEST_F(Session, AnUnreadableKeptListIsReportedAndLeavesTheListAsItIs)
                       + (fault == FileFault::Damaged ? fromCp1252(text(msg::FaultDamaged))
                                                      : fromCp1252(text(msg::FaultWrongVersion)) + " 1"));
         EXPECT_FALSE(listHoldsProducts(state.Trees.GroceryTree.get()));
+        // The next save keeps this run's list and leaves the one set aside alone.
+        ASSERT_TRUE(saveSession(state).empty());
+        EXPECT_TRUE(QFile::exists(props.keptListFile()));
+        EXPECT_EQ(readWholeFile(restore.setAsideTo), bytes);
     }
 }
 
@@ -171,27 +187,113 @@ TEST_F(Session, SaverWritesOnlyWhatChangedSinceTheLastSave)
 {
     SessionSaver saver(props);
     saver.remember();
-    EXPECT_TRUE(saver.saveIfChanged().empty());
+    EXPECT_TRUE(saver.saveIfChanged(Now).errors.empty());
     EXPECT_FALSE(QFile::exists(props.databaseFile())) << "nothing changed since it was remembered";
 
     milk->Amount = 4;
-    EXPECT_TRUE(saver.saveIfChanged().empty());
-    ASSERT_TRUE(QFile::exists(props.databaseFile()));
-    ASSERT_TRUE(QFile::remove(props.databaseFile()));
-    EXPECT_TRUE(saver.saveIfChanged().empty());
-    EXPECT_FALSE(QFile::exists(props.databaseFile())) << "saved already";
+    EXPECT_TRUE(saver.saveIfChanged(Now).errors.empty());
+    const FileStamp saved = stampOf(props.databaseFile());
+    ASSERT_TRUE(saved.exists);
+    EXPECT_TRUE(saver.saveIfChanged(Now).errors.empty());
+    EXPECT_EQ(stampOf(props.databaseFile()), saved) << "saved already";
 
     addProduct(milk->Parent, "Butter");
     props.SaveDatabaseOnExit = false;
-    EXPECT_TRUE(saver.saveIfChanged().empty());
-    EXPECT_FALSE(QFile::exists(props.databaseFile())) << "never after a failed load";
+    EXPECT_TRUE(saver.saveIfChanged(Now).errors.empty());
+    EXPECT_EQ(stampOf(props.databaseFile()), saved) << "never after a failed load";
 
     props.SaveDatabaseOnExit = true;
-    ASSERT_TRUE(QDir(data.path()).mkdir("database.dat"));
-    EXPECT_FALSE(saver.saveIfChanged().empty()) << "a failure is told";
-    ASSERT_TRUE(QDir(data.path()).rmdir("database.dat"));
-    EXPECT_TRUE(saver.saveIfChanged().empty()) << "and tried again";
-    EXPECT_TRUE(QFile::exists(props.databaseFile()));
+    props.settings.KeepOnList = true;
+    ASSERT_TRUE(QFile::remove(props.keptListFile()));
+    ASSERT_TRUE(QDir(data.path()).mkdir("database.kept.glx"));
+    EXPECT_FALSE(saver.saveIfChanged(Now).errors.empty()) << "a failure is told";
+    ASSERT_TRUE(QDir(data.path()).rmdir("database.kept.glx"));
+    EXPECT_TRUE(saver.saveIfChanged(Now).errors.empty()) << "and tried again";
+    EXPECT_TRUE(QFile::exists(props.keptListFile()));
+}
+
+TEST_F(Session, ADatabaseChangedByAnotherProgramIsKeptAndTheSessionGoesBesideIt)
+{
+    SessionSaver saver(props);
+    ASSERT_TRUE(saver.saveIfChanged(Now).errors.empty());
+    ASSERT_TRUE(saver.saveIfChanged(Now).conflictCopy.isEmpty());
+
+    // Another program (a restore, a sync tool) puts a database of its own in place.
+    Database theirs = Database::empty();
+    addProduct(add<PCategory>(theirs.GroceryTree.get(), "Theirs"), "Bread");
+    saveDatabaseFile(props.databaseFile(), theirs);
+    const std::string theirBytes = readWholeFile(props.databaseFile());
+
+    milk->Amount = 7;
+    const SessionSave save = saver.saveIfChanged(Now);
+    EXPECT_TRUE(save.errors.empty());
+    const QString copy = data.path() + "/database.conflict-" + fileTimeMark(Now) + ".dat";
+    EXPECT_EQ(save.conflictCopy, copy);
+    EXPECT_EQ(readWholeFile(props.databaseFile()), theirBytes) << "the other program's file stays";
+    EXPECT_EQ(as<PProduct>(loadDatabaseFile(copy).GroceryTree->FirstChild->FirstChild->FirstChild)->Amount, 7);
+
+    // Later saves go to the copy, and the conflict is told once.
+    milk->Amount = 8;
+    const SessionSave later = saver.saveIfChanged(Now.addSecs(60));
+    EXPECT_TRUE(later.errors.empty());
+    EXPECT_TRUE(later.conflictCopy.isEmpty());
+    EXPECT_EQ(saver.target(), copy);
+    EXPECT_EQ(readWholeFile(props.databaseFile()), theirBytes);
+    EXPECT_EQ(as<PProduct>(loadDatabaseFile(copy).GroceryTree->FirstChild->FirstChild->FirstChild)->Amount, 8);
+}
+
+TEST_F(Session, TheFirstSaveOfEachDayKeepsTheDatabaseAsItWasAndTheNewestFourteenStay)
+{
+    SessionSaver saver(props);
+    ASSERT_TRUE(saver.saveIfChanged(Now).errors.empty());
+    EXPECT_TRUE(listBackups(props.databaseFile()).empty()) << "no database on disk before the first save";
+
+    QDateTime day = Now;
+    for (int i = 1; i <= 20; ++i) {
+        const std::string before = readWholeFile(props.databaseFile());
+        day = day.addDays(1);
+        milk->Amount = static_cast<float>(i);
+        SessionSave save = saver.saveIfChanged(day);
+        ASSERT_TRUE(save.errors.empty());
+        ASSERT_FALSE(save.backupError);
+        const QString backup = backupFolder(props.databaseFile()) + "database-" + day.toString("yyyy-MM-dd") + ".dat";
+        EXPECT_EQ(readWholeFile(backup), before) << "the database as it was before the day's first save";
+
+        milk->Amount = 100.0f + static_cast<float>(i);
+        ASSERT_TRUE(saver.saveIfChanged(day.addSecs(60)).errors.empty());
+        EXPECT_EQ(readWholeFile(backup), before) << "only the first save of a day";
+    }
+    const std::vector<BackupFile> backups = listBackups(props.databaseFile());
+    ASSERT_EQ(backups.size(), BackupsKept);
+    EXPECT_EQ(backups.front().taken.date(), day.date()) << "newest first";
+    EXPECT_EQ(backups.back().taken.date(), day.date().addDays(1 - static_cast<int>(BackupsKept)));
+}
+
+TEST_F(Session, RestoringABackupKeepsWhatTheProgramHeldAsABackupToo)
+{
+    SessionSaver saver(props);
+    ASSERT_TRUE(saver.saveIfChanged(Now).errors.empty());
+    milk->Amount = 9;
+    ASSERT_TRUE(saver.saveIfChanged(Now.addDays(1)).errors.empty());
+    const std::vector<BackupFile> backups = listBackups(props.databaseFile());
+    ASSERT_EQ(backups.size(), 1u);
+    const auto contents = backupContents(backups[0].path);
+    ASSERT_TRUE(contents);
+    EXPECT_EQ(contents->products, 2u);
+    EXPECT_EQ(contents->recipes, 0u);
+
+    addProduct(milk->Parent, "Butter");
+    const QString kept = restoreBackup(props.databaseFile(), backups[0].path, props.Trees, Now.addDays(2));
+    EXPECT_EQ(readWholeFile(props.databaseFile()), readWholeFile(backups[0].path));
+    EXPECT_EQ(backupContents(kept)->products, 3u) << "the database the program held, Butter and all";
+    EXPECT_EQ(listBackups(props.databaseFile()).size(), 2u);
+
+    // A backup that cannot be read replaces nothing.
+    writeFileAtomically(backups[0].path, "not a database");
+    const std::string current = readWholeFile(props.databaseFile());
+    EXPECT_THROW(restoreBackup(props.databaseFile(), backups[0].path, props.Trees, Now.addDays(3)), FileError);
+    EXPECT_EQ(readWholeFile(props.databaseFile()), current);
+    EXPECT_FALSE(backupContents(backups[0].path));
 }
 
 } // namespace

@@ -96,8 +96,11 @@ TEST_F(SettingsFileTest, FirstLoadCreatesEveryValueWithItsDefault)
         {"alphabeticalrec", 0},
         {"promptrec2list", 1},
         {"promptdatimport", 1},
+        {"importencoding", "auto"},
         {"mailport", 25},
         {"mailsecurity", 0},
+        {"mailcertserver", ""},
+        {"mailcertificate", ""},
     };
     for (const auto& [name, value] : expected) {
         const QVariant found = stored(name);
@@ -135,6 +138,9 @@ TEST_F(SettingsFileTest, ValuesThatCannotBeUsedTakeTheirDefaultAndAreReported)
         {"Prices", "yes", 1},
         {"mailsecurity", 3, -1}, // unknown: not chosen, never "none"
         {"mailsecurity", "TLS", -1},
+        {"mailcertificate", QString(63, QLatin1Char('a')), ""}, // one digit short of a SHA-256
+        {"mailcertificate", QString(64, QLatin1Char('g')), ""},
+        {"importencoding", "ebcdic", "auto"},
     };
     for (const HostileValue& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " = " + c.value.toString().toStdString());
@@ -155,6 +161,9 @@ TEST_F(SettingsFileTest, UsableValuesAreTakenAsStored)
         {"timestr", "hh:mm am/pm"},
         {"mailport", 65535},
         {"mailsecurity", 2},
+        {"mailcertserver", "smtp.example.com:587"},
+        {"mailcertificate", QString(32, QLatin1Char('a')) + QString(32, QLatin1Char('F'))},
+        {"importencoding", "cp437"},
         {"language", "Klingon"},
     });
     const SettingsLoad load = loadSettings(main, secrets);
@@ -165,6 +174,9 @@ TEST_F(SettingsFileTest, UsableValuesAreTakenAsStored)
     EXPECT_EQ(load.settings.TimeFormat, "hh:mm am/pm");
     EXPECT_EQ(load.settings.MailPort, 65535);
     EXPECT_EQ(load.settings.MailSecurity, static_cast<int32_t>(MailSecurityChoice::Tls));
+    EXPECT_EQ(load.settings.MailCertificateServer, "smtp.example.com:587");
+    EXPECT_EQ(load.settings.MailCertificate, std::string(32, 'a') + std::string(32, 'F'));
+    EXPECT_EQ(load.settings.ImportEncoding, "cp437");
     EXPECT_EQ(readLanguageOffset(main), 1000000) << "a language that is no number is the default";
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mail/mime_message.h"
 #include "mail/smtp_client.h"
+#include "mail/tls_trust.h"
 #include "smtp_test_server.h"
 
 #include <QEventLoop>
@@ -19,6 +20,18 @@ namespace {
 
 using Failure = SmtpResult::Failure;
 using test::SmtpTestServer;
+
+// Sets an environment variable while it lives, and takes it away again.
+class EnvironmentVariable {
+public:
+    EnvironmentVariable(const char* name, const QString& value) : name_(name) { qputenv(name, value.toLocal8Bit()); }
+    ~EnvironmentVariable() { qunsetenv(name_); }
+    EnvironmentVariable(const EnvironmentVariable&) = delete;
+    EnvironmentVariable& operator=(const EnvironmentVariable&) = delete;
+
+private:
+    const char* name_;
+};
 
 const QString UserName = QStringLiteral("cook");
 const QString Password = QStringLiteral("s3cret-P\u00E4ss");
@@ -40,6 +53,7 @@ MailMessage sampleMessage()
     m.subject = QStringLiteral("Einkaufsliste f\u00FCr Sonntag");
     m.text = QStringLiteral("Hello Tom,\n.\nthe list is attached.\n..\nK\u00E4se \u20AC");
     m.attachmentName = QStringLiteral("mail.rtf");
+    m.attachmentType = "application/rtf";
     m.attachment = attachmentBytes();
     m.date = QDateTime(QDate(2026, 12, 13), QTime(7, 6, 12), QTimeZone(3600));
     return m;
@@ -55,7 +69,6 @@ protected:
         server.security = security;
         server.userName = UserName;
         server.password = Password;
-        server.trustedCertificates = test.certificate();
         server.replyTimeoutMs = 10'000;
         return server;
     }
@@ -108,6 +121,8 @@ protected:
     }
 
     QStringList log;
+    // The servers' certificate is trusted as a company's own would be.
+    EnvironmentVariable trust{"SSL_CERT_FILE", QStringLiteral(LISTREL_SMTP_TEST_CERTIFICATES "/cert.pem")};
 };
 
 TEST_F(SmtpClientTest, DeliversTheMessageAsPythonReadsIt)
@@ -129,17 +144,20 @@ TEST_F(SmtpClientTest, DeliversTheMessageAsPythonReadsIt)
     QStringList names;
     for (const QJsonValue& header : headers(got))
         names.append(header.toArray()[0].toString());
-    EXPECT_EQ(names, QStringList({"From", "To", "Subject", "Mime-Version", "Content-Type", "Date"}));
+    EXPECT_EQ(names, QStringList({"From", "To", "Subject", "Mime-Version", "Content-Type", "Date", "Message-ID"}));
     EXPECT_EQ(headers(got)[2].toArray()[1].toString(), sampleMessage().subject);
     EXPECT_EQ(headers(got)[5].toArray()[1].toString(), "Sun, 13 Dec 2026 07:06:12 +0100");
+    EXPECT_TRUE(headers(got)[6].toArray()[1].toString().endsWith("@example.com>"));
 
     const QJsonObject text = part(got, 0);
     EXPECT_EQ(text["content_type"].toString(), "text/plain");
     EXPECT_EQ(text["charset"].toString(), "windows-1252");
     EXPECT_EQ(text["encoding"].toString(), "quoted-printable");
     EXPECT_EQ(payload(text), "Hello Tom,\r\n.\r\nthe list is attached.\r\n..\r\nK\xE4se \x80");
+    EXPECT_EQ(text["text"].toString(), QString(sampleMessage().text).replace("\n", "\r\n"));
 
     const QJsonObject attachment = part(got, 1);
+    EXPECT_EQ(attachment["content_type"].toString(), "application/rtf");
     EXPECT_EQ(attachment["filename"].toString(), "mail.rtf");
     EXPECT_EQ(payload(attachment), attachmentBytes());
 
@@ -219,24 +237,97 @@ TEST_F(SmtpClientTest, ReportsAWrongPassword)
     EXPECT_TRUE(test.events(QStringLiteral("message")).isEmpty());
 }
 
-TEST_F(SmtpClientTest, ReportsAnUntrustedCertificateInsteadOfIgnoringIt)
+TEST_F(SmtpClientTest, ReportsAServerWithoutStartTlsAndKeepsThePassword)
 {
-    SmtpTestServer test({"--security", "starttls", "--password", Password});
-    SmtpServer server = serverAt(test, SmtpSecurity::StartTls);
-    server.trustedCertificates.clear();
-    const SmtpResult result = send(server);
-    EXPECT_EQ(result.failure, Failure::TlsFailed);
-    EXPECT_FALSE(result.detail.isEmpty());
+    // The server offers AUTH without TLS: STARTTLS was chosen, so nothing is said in the clear.
+    SmtpTestServer test({"--password", Password});
+    EXPECT_EQ(send(serverAt(test, SmtpSecurity::StartTls)).failure, Failure::NoStartTls);
     EXPECT_TRUE(test.events(QStringLiteral("auth")).isEmpty());
     EXPECT_TRUE(test.events(QStringLiteral("message")).isEmpty());
 }
 
-TEST_F(SmtpClientTest, ReportsAServerWithoutStartTls)
+// A server with a self-signed certificate made for the test, which the
+// system does not trust.
+class CertificateTrust : public SmtpClientTest, public testing::WithParamInterface<test::SecureServer> {
+protected:
+    CertificateTrust() { qunsetenv("SSL_CERT_FILE"); }
+
+    QStringList serverArguments() const
+    {
+        return {"--security", GetParam().serverSecurity, "--certificates", folder.path(), "--password", Password};
+    }
+
+    SmtpServer serverAt(const SmtpTestServer& test) const
+    {
+        return SmtpClientTest::serverAt(test, GetParam().security);
+    }
+
+    // Nothing was said after the handshake: no sign-in, no mail.
+    static void expectNothingSent(const SmtpTestServer& test)
+    {
+        EXPECT_TRUE(test.events(QStringLiteral("auth")).isEmpty());
+        EXPECT_TRUE(test.events(QStringLiteral("message")).isEmpty());
+    }
+
+    QTemporaryDir folder;
+    const QSslCertificate certificate = SmtpTestServer::makeCertificate(folder.path());
+};
+
+TEST_P(CertificateTrust, RefusesAnUntrustedCertificateAndTellsWhichItIsAndWhy)
 {
-    SmtpTestServer test;
-    EXPECT_EQ(send(serverAt(test, SmtpSecurity::StartTls)).failure, Failure::NoStartTls);
-    EXPECT_TRUE(test.events(QStringLiteral("message")).isEmpty());
+    SmtpTestServer test(serverArguments());
+    const SmtpResult result = send(serverAt(test));
+    EXPECT_EQ(result.failure, Failure::Untrusted);
+    EXPECT_EQ(result.certificate, certificate);
+    EXPECT_TRUE(result.detail.contains("self-signed")) << result.detail.toStdString();
+    expectNothingSent(test);
 }
+
+TEST_P(CertificateTrust, SendsToTheCertificateTrustedForTheServer)
+{
+    SmtpTestServer test(serverArguments());
+    SmtpServer server = serverAt(test);
+    server.pinnedCertificate = certificateFingerprint(certificate);
+    ASSERT_TRUE(send(server).sent());
+    const QList<QJsonObject> messages = test.events(QStringLiteral("message"));
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0]["tls"].toBool());
+    EXPECT_TRUE(messages[0]["authenticated"].toBool());
+}
+
+TEST_P(CertificateTrust, RefusesAnotherCertificateThanTheTrustedOne)
+{
+    SmtpTestServer test(serverArguments());
+    SmtpServer server = serverAt(test);
+    server.pinnedCertificate = certificateFingerprint(SmtpTestServer::certificate());
+    ASSERT_NE(server.pinnedCertificate, certificateFingerprint(certificate));
+    const SmtpResult result = send(server);
+    EXPECT_EQ(result.failure, Failure::PinChanged);
+    EXPECT_EQ(result.certificate, certificate);
+    expectNothingSent(test);
+
+    // Even when the system trusts the new one.
+    EnvironmentVariable trust("SSL_CERT_FILE", folder.filePath("cert.pem"));
+    EXPECT_EQ(send(server).failure, Failure::PinChanged);
+    expectNothingSent(test);
+}
+
+TEST_P(CertificateTrust, TrustsTheCertificatesNamedByTheEnvironment)
+{
+    SmtpTestServer test(serverArguments());
+    const std::pair<const char*, QString> named[] = {{"SSL_CERT_FILE", folder.filePath("cert.pem")},
+                                                     {"SSL_CERT_DIR", "/nonexistent:" + folder.path()}};
+    for (const auto& [variable, value] : named) {
+        SCOPED_TRACE(variable);
+        EnvironmentVariable trust(variable, value);
+        const SmtpResult result = send(serverAt(test));
+        EXPECT_TRUE(result.sent()) << result.detail.toStdString();
+    }
+    EXPECT_EQ(test.events(QStringLiteral("message")).size(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Security, CertificateTrust, testing::ValuesIn(test::SecureServers),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SmtpClientTest, ReportsARefusedRecipient)
 {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "mail/smtp_client.h"
+
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -13,6 +15,22 @@
 #include <gtest/gtest.h>
 
 namespace listrel::test {
+
+// A server that speaks TLS: how the client is told to connect, and the
+// --security of smtp_test_server.py.
+struct SecureServer {
+    const char* name;
+    SmtpSecurity security;
+    const char* serverSecurity;
+};
+
+inline void PrintTo(const SecureServer& server, std::ostream* out)
+{
+    *out << server.name;
+}
+
+inline const SecureServer SecureServers[] = {{"StartTls", SmtpSecurity::StartTls, "starttls"},
+                                             {"Tls", SmtpSecurity::Tls, "tls"}};
 
 // A real SMTP server on 127.0.0.1 (smtp_test_server.py), started for one
 // test and ended with it. What it received is read back as the events the
@@ -50,9 +68,24 @@ public:
 
     quint16 port() const { return port_; }
 
-    QList<QSslCertificate> certificate() const
+    // The certificate every server of the test run shows, unless told otherwise.
+    static QSslCertificate certificate() { return certificateIn(QStringLiteral(LISTREL_SMTP_TEST_CERTIFICATES)); }
+
+    // A new key and self-signed certificate for 127.0.0.1 in `folder`, for a
+    // server started with "--certificates" and that folder.
+    static QSslCertificate makeCertificate(const QString& folder)
     {
-        return QSslCertificate::fromPath(QStringLiteral(LISTREL_SMTP_TEST_CERTIFICATES "/cert.pem"));
+        QProcess maker;
+        maker.start(QStringLiteral(LISTREL_PYTHON),
+                    {QStringLiteral(LISTREL_SMTP_TEST_SERVER), QStringLiteral("--make-certificate"),
+                     QStringLiteral("--certificates"), folder});
+        EXPECT_TRUE(maker.waitForFinished(30'000) && maker.exitCode() == 0) << "no certificate was made";
+        return certificateIn(folder);
+    }
+
+    static QSslCertificate certificateIn(const QString& folder)
+    {
+        return QSslCertificate::fromPath(folder + QStringLiteral("/cert.pem")).value(0);
     }
 
     // The events of one kind ("message", "auth") in the order they came.

@@ -92,7 +92,11 @@ def parsed(raw):
             continue
         payload = part.get_payload(decode=True)
         summary["defects"] += [type(d).__name__ for d in part.defects]
+        text = None
+        if part.get_content_maintype() == "text":
+            text = payload.decode(part.get_content_charset() or "ascii")
         summary["parts"].append({
+            "text": text,
             "content_type": part.get_content_type(),
             "charset": part.get_content_charset(),
             "encoding": part.get("Content-Transfer-Encoding"),
@@ -175,9 +179,10 @@ class RecordingController(Controller):
 def serve_smtp(args, port, events, know_ehlo):
     context, certificate = tls_context(args.certificates) if args.security != "none" else (None, None)
     # AUTH is offered in the clear too, on purpose: the client must not take
-    # it. The server's warnings about that are expected here.
+    # it. The server's warnings about that are expected here, and so are its
+    # errors about handshakes the client breaks off over a certificate.
     warnings.simplefilter("ignore")
-    logging.disable(logging.WARNING)
+    logging.disable(logging.ERROR)
     kwargs = {"auth_require_tls": False}
     if args.password is not None:
         def authenticator(server, session, envelope, mechanism, auth_data):
@@ -233,13 +238,14 @@ def main():
     parser.add_argument("--user", default="cook")
     parser.add_argument("--password")
     parser.add_argument("--refuse", action="append", default=[])
+    parser.add_argument("--port", type=int, help="the port to listen on; a free one when not given")
     parser.add_argument("--no-plain", action="store_true", help="offer AUTH LOGIN only")
     args = parser.parse_args()
     if args.make_certificate:
         make_certificate(args.certificates)
         return
 
-    port = free_port()
+    port = args.port or free_port()
     if args.mode in ("drop", "silent"):
         listener = socket.socket()
         listener.bind(("127.0.0.1", port))

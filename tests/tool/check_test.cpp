@@ -9,6 +9,9 @@
 
 #include <sys/stat.h>
 
+#include <limits>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 namespace listrel::tool::test {
@@ -36,6 +39,41 @@ TEST(Check, ReadableDatabaseGivesOneLineOfCounts)
                   + nodes(countNodes(db.EventTree->FirstChild, false)) + ", UnitList "
                   + nodes(countNodes(db.UnitList->FirstChild, false)) + ", MannerList " + nodes(0) + ", MealList "
                   + nodes(0) + "\n");
+}
+
+TEST(Check, TellsHowManyValuesTheProgramWouldReset)
+{
+    QTemporaryDir dir;
+    Database db = Database::empty();
+    auto* category = emplaceChild<PCategory>(db.GroceryTree.get());
+    auto* milk = emplaceChild<PProduct>(category);
+    milk->Amount = 222.5f;
+    milk->Price = 333.5f;
+    std::string bytes = writeDatabase(db);
+    // A negative amount and an infinite price, where the writer put harmless ones.
+    for (const auto& [harmless, hostile] :
+         {std::pair{222.5f, -5.0f}, std::pair{333.5f, std::numeric_limits<float>::infinity()}}) {
+        const std::string from(reinterpret_cast<const char*>(&harmless), sizeof(float));
+        bytes.replace(bytes.find(from), sizeof(float), reinterpret_cast<const char*>(&hostile), sizeof(float));
+    }
+    const QString path = dir.filePath("odd.dat");
+    writeBytes(path, bytes);
+
+    const ToolRun check = runToolWith({"check", pathOf(path)});
+    EXPECT_EQ(check.exitCode, Success);
+    EXPECT_NE(check.out.find(", 2 values out of range reset\n"), std::string::npos) << check.out;
+}
+
+TEST(Check, AMealMasterQuantityBeyondTheLimitIsReset)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("big.mmf");
+    writeBytes(path,
+               "MMMMM----- Recipe via Meal-Master (tm) v8.05\r\n\r\n      Title: Big Soup\r\n"
+               " Categories: Soups\r\n   Servings: 1\r\n\r\n9999999 g  water\r\n\r\nMMMMM\r\n");
+    const ToolRun check = runToolWith({"check", pathOf(path)});
+    EXPECT_EQ(check.exitCode, Success);
+    EXPECT_NE(check.out.find(", 1 value out of range reset\n"), std::string::npos) << check.out;
 }
 
 TEST(Check, UnreadableFilesFailWithTheReason)

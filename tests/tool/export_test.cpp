@@ -86,6 +86,43 @@ TEST_F(ExportTest, RecipeAndEventsOfADatabase)
               "Events:\r\n" + std::string(92, '\xAF') + "\r\nTue 02.01.24\t12:00\tBreakfast\tPancakes\t\r\n\r\n");
 }
 
+TEST_F(ExportTest, EventsAsICalendar)
+{
+    ASSERT_EQ(exportTo(out, {"ics", pathOf(database), "--events", "--date", "2024-01-01"}).exitCode, Success);
+    const std::string file = readBytes(out);
+    EXPECT_EQ(listrel::test::icalendarLineReport(file), "clean");
+    // The UID follows from the event's fields and must never change from one
+    // version to the next, since calendars that imported the file know the
+    // event by it: the first 128 bits of the SHA-256 of "23:2024-01-02T12:00:00.000",
+    // "9:Breakfast" and "8:Pancakes", and the count of that event.
+    EXPECT_EQ(file,
+              "BEGIN:VCALENDAR\r\n"
+              "VERSION:2.0\r\n"
+              "PRODID:-//Brenvik//Tolma Listrel//EN\r\n"
+              "BEGIN:VEVENT\r\n"
+              "UID:963c7bc2b84a7aeef2150eec7c7f172e-1@tolmalistrel.github.io\r\n"
+              "DTSTAMP:20240101T000000Z\r\n"
+              "DTSTART:20240102T120000\r\n"
+              "DURATION:PT1H\r\n"
+              "SUMMARY:Pancakes\r\n"
+              "CATEGORIES:Breakfast\r\n"
+              "DESCRIPTION:10.00 tbsp Cr\xC3\xA8me fra\xC3\xAE"
+              "che \xE2\x82\xAC\\, beaten\\n0.00 Eggs\r\n"
+              "END:VEVENT\r\n"
+              "END:VCALENDAR\r\n");
+
+    // The same day gives the same bytes; another day changes the stamp and nothing else.
+    const QString again = dir.filePath("again.ics");
+    ASSERT_EQ(exportTo(again, {"ics", pathOf(database), "--events", "--date", "2024-01-01"}).exitCode, Success);
+    EXPECT_EQ(readBytes(again), file);
+    ASSERT_EQ(exportTo(again, {"ics", pathOf(database), "--events", "--date", "2024-03-05"}).exitCode, Success);
+    std::string restamped = readBytes(again);
+    const size_t stamp = restamped.find("DTSTAMP:20240305T000000Z");
+    ASSERT_NE(stamp, std::string::npos) << restamped;
+    restamped.replace(stamp, 24, "DTSTAMP:20240101T000000Z");
+    EXPECT_EQ(restamped, file);
+}
+
 TEST_F(ExportTest, PdfAndRecipeFiles)
 {
     ASSERT_EQ(exportTo(out, {"pdf", pathOf(list), "--date", "2026-05-14"}).exitCode, Success);
@@ -95,9 +132,9 @@ TEST_F(ExportTest, PdfAndRecipeFiles)
 
     // Every recipe of the database, or the one named, with its category.
     ASSERT_EQ(exportTo(out, {"mmf", pathOf(database)}).exitCode, Success);
-    const auto read = readMealMaster(readBytes(out), "none");
-    ASSERT_NE(read->FirstChild, nullptr);
-    EXPECT_EQ(as<PRecipe>(read->FirstChild->FirstChild)->Caption, "Pancakes");
+    const MealMasterImport read = readMealMaster(readBytes(out), "none");
+    ASSERT_NE(read.recipes->FirstChild, nullptr);
+    EXPECT_EQ(as<PRecipe>(read.recipes->FirstChild->FirstChild)->Caption, "Pancakes");
     ASSERT_EQ(exportTo(out, {"rdat", pathOf(database), "--recipe", "Pancakes"}).exitCode, Success);
     const auto exchanged = readRecipeExchange(readBytes(out));
     EXPECT_EQ(as<PRecipeCat>(exchanged->FirstChild)->Caption, "Breakfast");
@@ -132,6 +169,8 @@ TEST_F(ExportTest, RefusalsLeaveTheOutputAlone)
     const Case cases[] = {
         {{"pdf2", pathOf(list)}, WrongUsage, "unknown format \"pdf2\""},
         {{"html", pathOf(database), "--events"}, WrongUsage, "html writes no events"},
+        {{"ics", pathOf(list)}, WrongUsage, "ics writes no grocery list"},
+        {{"ics", pathOf(database), "--recipe", "Pancakes"}, WrongUsage, "ics writes no recipe"},
         {{"txt", pathOf(database), "--events", "--recipe", "Pancakes"}, WrongUsage, "not both"},
         {{"txt", pathOf(list), "--date", "14.05.2026"}, WrongUsage, "--date needs a date"},
         {{"txt", pathOf(database)}, WrongUsage, "the grocery list comes from a list (.glx)"},
@@ -193,6 +232,7 @@ TEST_F(ExportTest, TheToolWritesTheSameBytesUnderEveryLocale)
         {"html", database, "--recipe", "Pancakes"},
         {"pdf", database, "--recipe", "Pancakes"},
         {"txt", database, "--events"},
+        {"ics", database, "--events"},
     };
     for (const QStringList& args : exports) {
         std::string first;
@@ -208,8 +248,11 @@ TEST_F(ExportTest, TheToolWritesTheSameBytesUnderEveryLocale)
         if (args.first() == "txt" && args.size() == 2) {
             EXPECT_NE(first.find("1,500.00  g"), std::string::npos) << "the default preferences in English: " << first;
         }
-        if (args.last() == "--events") {
+        if (args.first() == "txt" && args.last() == "--events") {
             EXPECT_NE(first.find("Tue 02.01.24"), std::string::npos) << first;
+        }
+        if (args.first() == "ics") {
+            EXPECT_NE(first.find("DESCRIPTION:10.00 tbsp"), std::string::npos) << first;
         }
     }
 }

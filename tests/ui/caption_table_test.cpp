@@ -3,11 +3,15 @@
 #include "recipes_fixture.h"
 
 #include "app/caption_table.h"
+#include "app/help_window.h"
+#include "mail/certificate_dialog.h"
 #include "platform/network_state.h"
 #include "text/text_codec.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -58,6 +62,11 @@ protected:
     void SetUp() override
     {
         QFile::copy(QStringLiteral(LISTREL_PROGRAM_DIR "/table.dat"), program.path("table.dat"));
+        for (const char* language : {"en", "de"}) {
+            QDir().mkpath(program.path(QStringLiteral("help/") + QLatin1String(language)));
+            QFile::copy(QStringLiteral(LISTREL_PROGRAM_DIR "/help/%1/index.html").arg(QLatin1String(language)),
+                        program.path(QStringLiteral("help/%1/index.html").arg(QLatin1String(language))));
+        }
         RecipesPageTest::SetUp();
         auto* milk = as<PProduct>(program.props.Trees.GroceryTree->FirstChild->FirstChild->LastChild);
         milk->OnList = true;
@@ -175,10 +184,28 @@ TEST_F(CaptionTableTest, EveryRowReachesALiveWidgetInEveryLanguage)
              {std::pair{"newEventAction", "EventDialog"}, {"addDaysToListAction", "DaysDialog"}})
             openAndCheck(command, window);
 
+        // The help window stays open beside the main window.
+        trigger("helpContentsAction");
+        auto* help = program.main->findChild<ui::HelpWindow*>();
+        ASSERT_NE(help, nullptr);
+        expectCaptions(*help);
+        help->close();
+
+        // A mail server's certificate shows only when a server sends one.
+        bool shown = false;
+        answerNextDialog<ui::CertificateDialog>([&](ui::CertificateDialog& dialog) {
+            shown = true;
+            expectCaptions(dialog);
+        });
+        ui::CertificateDialog(program.props.texts(), program.props.settings.DateFormat, program.main.get())
+            .askToTrust(QSslCertificate(), QStringLiteral("smtp.example.com:587"), {});
+        EXPECT_TRUE(shown);
+
         // The question about a product on the list, the question about an
-        // unknown product of an import and the progress window come a
-        // longer way: the main window holds them from the start.
-        for (const char* window : {"ConflictDialog", "ChooseCategoryDialog", "ProgressWindow"}) {
+        // unknown product of an import, the import's summary and the
+        // progress window come a longer way: the main window holds them
+        // from the start.
+        for (const char* window : {"ConflictDialog", "ChooseCategoryDialog", "ImportSummaryDialog", "ProgressWindow"}) {
             auto* dialog = program.main->findChild<QDialog*>(QLatin1String(window));
             ASSERT_NE(dialog, nullptr) << window;
             expectCaptions(*dialog);

@@ -270,7 +270,9 @@ TEST_F(DocumentsTest, ExportSubmenuOffersTheFormatsOfThePage)
                            "exportRdatAction", "exportMmfAction"}))
         << "the recipe files on the recipes page only";
     showPage("calendarPageButton");
-    EXPECT_EQ(offered(), (QStringList{"exportRtfAction", "exportTxtAction"})) << "no page of the events";
+    EXPECT_EQ(offered(), (QStringList{"exportRtfAction", "exportTxtAction", "exportIcsAction"}))
+        << "no page of the events; a calendar file of them";
+    EXPECT_EQ(find<QAction>("exportIcsAction")->text(), "&iCalendar (ics) ...");
 }
 
 TEST_F(DocumentsTest, CaptionsFollowTheLanguage)
@@ -328,6 +330,20 @@ TEST_F(DocumentsTest, ExportsAreWhatListrelToolWritesByteForByte)
     EXPECT_EQ(files.shown().value(0).filter, "Text files (*.txt)");
     EXPECT_EQ(files.shown().value(0).defaultSuffix, "txt");
     EXPECT_EQ(fileBytes(path), toolExport("txt", database, {"--events"}));
+
+    const QString calendar = program.path("events.ics");
+    FileDialog::Script calendarFiles({calendar});
+    trigger("exportIcsAction");
+    EXPECT_EQ(calendarFiles.shown().value(0).title, "Export Events");
+    EXPECT_EQ(calendarFiles.shown().value(0).filter, "iCalendar files (*.ics)");
+    EXPECT_EQ(calendarFiles.shown().value(0).defaultSuffix, "ics");
+    // The program stamps the file with the clock's time, the tool with the start of its day.
+    std::string stamped = fileBytes(calendar);
+    const std::string now = "DTSTAMP:" + ui::Clock::now().toUTC().toString("yyyyMMdd'T'HHmmss'Z'").toStdString();
+    const size_t stamp = stamped.find(now);
+    ASSERT_NE(stamp, std::string::npos) << stamped;
+    stamped.replace(stamp, now.size(), "DTSTAMP:20260514T000000Z");
+    EXPECT_EQ(stamped, toolExport("ics", database, {"--events"}));
 }
 
 // Files beyond a size limit cannot be written; the limit holds while the guard lives.

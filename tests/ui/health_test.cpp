@@ -19,7 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -35,10 +35,10 @@ using ui::BodyFatDialog;
 using ui::FoodTableDialog;
 using ui::ProductDialog;
 
-void doubleClick(QTreeWidget* view, int row)
+void doubleClick(QTreeView* view, int row)
 {
-    view->doItemsLayout(); // rows hidden or shown by the filter take their places
-    const QRect rect = view->visualItemRect(view->topLevelItem(row));
+    view->doItemsLayout(); // rows the filter leaves take their places
+    const QRect rect = view->visualRect(view->model()->index(row, 0));
     ASSERT_TRUE(rect.isValid());
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rect.center());
     QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, rect.center());
@@ -159,27 +159,21 @@ protected:
         HealthTest::SetUp();
     }
 
-    static int shownRows(const QTreeWidget* view)
-    {
-        int shown = 0;
-        for (int i = 0; i < view->topLevelItemCount(); ++i)
-            shown += view->topLevelItem(i)->isHidden() ? 0 : 1;
-        return shown;
-    }
+    static int shownRows(const QTreeView* view) { return view->model()->rowCount(); }
 };
 
 TEST_F(FoodTableTest, ShowsTheShippedTableAndNarrowsItAsTheUserTypes)
 {
     answerNextDialog<FoodTableDialog>([](FoodTableDialog& dialog) {
-        auto* table = part<QTreeWidget>(dialog, "foodList");
-        ASSERT_EQ(table->topLevelItemCount(), 5520);
-        EXPECT_EQ(table->columnCount(), 10);
-        EXPECT_EQ(table->headerItem()->text(1), "Energy (kcal)");
-        EXPECT_EQ(table->headerItem()->text(9), "Water (g)");
-        const QTreeWidgetItem* first = table->topLevelItem(0);
-        EXPECT_EQ(first->text(0), "Abiyuch, raw");
-        EXPECT_EQ(first->text(1), "69");
-        EXPECT_EQ(first->text(2), "18") << "17.6, shown whole";
+        auto* table = part<QTreeView>(dialog, "foodList");
+        const QAbstractItemModel* rows = table->model();
+        ASSERT_EQ(rows->rowCount(), 5520);
+        EXPECT_EQ(rows->columnCount(), 10);
+        EXPECT_EQ(rows->headerData(1, Qt::Horizontal).toString(), "Energy (kcal)");
+        EXPECT_EQ(rows->headerData(9, Qt::Horizontal).toString(), "Water (g)");
+        EXPECT_EQ(rows->index(0, 0).data().toString(), "Abiyuch, raw");
+        EXPECT_EQ(rows->index(0, 1).data().toString(), "69");
+        EXPECT_EQ(rows->index(0, 2).data().toString(), "18") << "17.6, shown whole";
 
         QTest::keyClicks(part<QLineEdit>(dialog, "filterEdit"), QStringLiteral("Cheddar"));
         EXPECT_EQ(shownRows(table), 10);
@@ -200,8 +194,7 @@ TEST_F(FoodTableTest, LookUpWritesTheFoodIntoTheProductDialogThatAsked)
     answerNextDialog<ProductDialog>([](ProductDialog& dialog) {
         answerNextDialog<FoodTableDialog>([](FoodTableDialog& table) {
             QTest::keyClicks(part<QLineEdit>(table, "filterEdit"), QStringLiteral("abiyuch"));
-            auto* rows = part<QTreeWidget>(table, "foodList");
-            doubleClick(rows, 0);
+            doubleClick(part<QTreeView>(table, "foodList"), 0);
             EXPECT_FALSE(table.isVisible()) << "a double-click closes the table";
         });
         QTest::mouseClick(part<QPushButton>(dialog, "lookUpButton"), Qt::LeftButton);
@@ -234,9 +227,9 @@ TEST(FoodTable, AFoodWithAValueMissingWritesNothingAndAGermanLocaleReadsPoints)
     ProductDialog properties(program.props);
     answerNextDialog<ProductDialog>([](ProductDialog& dialog) {
         answerNextDialog<FoodTableDialog>([](FoodTableDialog& table) {
-            auto* rows = part<QTreeWidget>(table, "foodList");
-            ASSERT_EQ(rows->topLevelItemCount(), 2);
-            EXPECT_EQ(rows->topLevelItem(1)->text(1), "53") << "52.7 read with its point";
+            auto* rows = part<QTreeView>(table, "foodList");
+            ASSERT_EQ(rows->model()->rowCount(), 2);
+            EXPECT_EQ(rows->model()->index(1, 1).data().toString(), "53") << "52.7 read with its point";
             doubleClick(rows, 0);
             EXPECT_TRUE(table.isVisible()) << "the food without protein hands over nothing";
         });
@@ -245,7 +238,7 @@ TEST(FoodTable, AFoodWithAValueMissingWritesNothingAndAGermanLocaleReadsPoints)
         EXPECT_EQ(part<QLineEdit>(dialog, "carboEdit")->text(), "0");
 
         answerNextDialog<FoodTableDialog>([](FoodTableDialog& table) {
-            doubleClick(part<QTreeWidget>(table, "foodList"), 1);
+            doubleClick(part<QTreeView>(table, "foodList"), 1);
             EXPECT_FALSE(table.isVisible());
         });
         QTest::mouseClick(part<QPushButton>(dialog, "lookUpButton"), Qt::LeftButton);

@@ -152,12 +152,18 @@ TEST_F(ListCommandsTest, FailedSaveKeepsThePreviousFileAndSaysWhere)
     EXPECT_FALSE(program.props.ListNamed);
 }
 
-TEST_F(ListCommandsTest, AListWithAnAmountThatIsNoNumberIsRefusedWhole)
+TEST_F(ListCommandsTest, AnAmountThatIsNoNumberIsResetAndTold)
 {
     product("Milk")->OnList = true;
-    product("Milk")->Amount = std::numeric_limits<float>::quiet_NaN();
-    const QString path = program.path("broken.glx");
-    saveListDocument(path, program.props.Trees.GroceryTree.get());
+    product("Milk")->Amount = 1234.5f;
+    const QString path = program.path("odd.glx");
+    std::string bytes = writeListDocument(program.props.Trees.GroceryTree.get());
+    // Where the writer put 1234.5, another program put a value that is no number.
+    const float harmless = 1234.5f;
+    const float hostile = std::numeric_limits<float>::quiet_NaN();
+    bytes.replace(bytes.find(std::string(reinterpret_cast<const char*>(&harmless), sizeof(float))), sizeof(float),
+                  reinterpret_cast<const char*>(&hostile), sizeof(float));
+    writeFileAtomically(path, bytes);
     product("Milk")->OnList = false;
     product("Milk")->Amount = 1;
 
@@ -165,11 +171,11 @@ TEST_F(ListCommandsTest, AListWithAnAmountThatIsNoNumberIsRefusedWhole)
     commands->openList();
     ASSERT_EQ(program.boxes.shown().size(), 1);
     EXPECT_EQ(program.boxes.shown()[0].text,
-              "This file cannot be opened: " + path
-                  + "\n\nThe list holds an amount or a price that is not a number from 0 to 1,000,000. "
-                    "Nothing was changed.");
-    EXPECT_FALSE(product("Milk")->OnList);
-    EXPECT_EQ(product("Milk")->Amount, 1);
+              "Values of " + path
+                  + " that the program cannot keep were reset, 1 in all: amounts and prices to a number from 0 to "
+                    "1,000,000, dates into the years 100 to 9999.");
+    EXPECT_TRUE(product("Milk")->OnList) << "the rest of the list was read";
+    EXPECT_EQ(product("Milk")->Amount, 0);
 }
 
 TEST_F(ListCommandsTest, ExitAsksOnlyWhenSomethingIsListedAndCommandLineListsOpenOnce)

@@ -6,8 +6,10 @@
 
 #include "documents/export_formats.h"
 #include "io/database_file.h"
+#include "mail/certificate_dialog.h"
 #include "mail/mail_window.h"
 #include "mail/smtp_client.h"
+#include "mail/tls_trust.h"
 #include "platform/clock.h"
 #include "platform/network_state.h"
 #include "text/message_ids.h"
@@ -15,9 +17,11 @@
 
 #include <QAction>
 #include <QJsonArray>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
@@ -29,8 +33,10 @@ namespace listrel {
 namespace {
 
 using test::add;
+using test::answerDialogWhenOpen;
 using test::answerNextDialog;
 using test::part;
+using ui::CertificateDialog;
 using ui::MailWindow;
 using ui::MessageBox;
 
@@ -89,6 +95,17 @@ protected:
         return program.boxes.shown().value(before);
     }
 
+    // The text and the attachment of a message the server took, as Python's email package reads them.
+    static QString textOf(const QJsonObject& message) { return partsOf(message)[0].toObject()["text"].toString(); }
+    static QJsonArray partsOf(const QJsonObject& message) { return message["message"].toObject()["parts"].toArray(); }
+    static QStringList headerNames(const QJsonObject& message)
+    {
+        QStringList names;
+        for (const QJsonValue& header : message["message"].toObject()["headers"].toArray())
+            names.append(header.toArray()[0].toString());
+        return names;
+    }
+
     ui::MailWindow form{program.props};
 };
 
@@ -118,6 +135,54 @@ TEST_F(MailWindowTest, SendsToTheRecipientsOfTheDefaultAddressAndTellsWhenTheSer
     EXPECT_EQ(QByteArray::fromBase64(parts[1].toObject()["payload"].toString().toLatin1()),
               "{\\rtf1 Milk\\par\r\n.\r\n}");
     EXPECT_TRUE(log()->toPlainText().contains("RequestDone Rq=2 Error=0"));
+}
+
+TEST_F(MailWindowTest, EachMessageIsWhatTheUserTypedAndTheNextStartsClean)
+{
+    test::SmtpTestServer server;
+    program.props.settings.MailPort = server.port();
+    auto* subject = part<QLineEdit>(form, "subjectEdit");
+    auto* text = part<QPlainTextEdit>(form, "messageEdit");
+    const QString typed[] = {QStringLiteral("K\u00E4se f\u00FCr 3 \u20AC,\nbitte."), QStringLiteral("Only this.")};
+    subject->setText(QStringLiteral("For Sunday"));
+    for (const QString& message : typed) {
+        text->insertPlainText(message);
+        ASSERT_EQ(sendAndWait().text, msg(msg::MailSent));
+        EXPECT_TRUE(text->toPlainText().isEmpty()) << "the next message starts clean";
+        EXPECT_EQ(subject->text(), "Grocery List") << "with the subject the page proposes";
+    }
+
+    const QList<QJsonObject> messages = server.events(QStringLiteral("message"));
+    ASSERT_EQ(messages.size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(textOf(messages[i]), QString(typed[i]).replace("\n", "\r\n"));
+        const QStringList names = headerNames(messages[i]);
+        for (const char* name : {"From", "To", "Date", "Mime-Version", "Message-ID"})
+            EXPECT_EQ(names.count(QLatin1String(name)), 1) << name;
+        const QJsonObject attachment = partsOf(messages[i])[1].toObject();
+        EXPECT_EQ(attachment["content_type"].toString(), "application/rtf");
+        EXPECT_EQ(attachment["filename"].toString(), "mail.rtf");
+        EXPECT_EQ(QByteArray::fromBase64(attachment["payload"].toString().toLatin1()), "{\\rtf1 Milk\\par\r\n.\r\n}");
+    }
+    EXPECT_EQ(headerNames(messages[0]).indexOf("Subject"), headerNames(messages[1]).indexOf("Subject"));
+    const auto id = [](const QJsonObject& message) {
+        for (const QJsonValue& header : message["message"].toObject()["headers"].toArray())
+            if (header.toArray()[0].toString() == "Message-ID")
+                return header.toArray()[1].toString();
+        return QString();
+    };
+    EXPECT_NE(id(messages[0]), id(messages[1]));
+    EXPECT_TRUE(id(messages[0]).endsWith("@example.com>")) << id(messages[0]).toStdString();
+}
+
+TEST_F(MailWindowTest, AFailedMessageIsKeptForTheNextTry)
+{
+    test::SmtpTestServer server({"--refuse", "ann@example.org"});
+    program.props.settings.MailPort = server.port();
+    part<QPlainTextEdit>(form, "messageEdit")->setPlainText(QStringLiteral("Draft"));
+    sendAndWait();
+    EXPECT_EQ(part<QPlainTextEdit>(form, "messageEdit")->toPlainText(), "Draft");
 }
 
 TEST_F(MailWindowTest, RefusesRecipientTextWithoutAtSignOrPeriod)
@@ -192,6 +257,96 @@ TEST_F(MailWindowTest, CloseEndsTheConnection)
     EXPECT_FALSE(client()->busy());
     EXPECT_TRUE(sendButton()->isEnabled());
 }
+
+// A mail server whose self-signed certificate is made by the test.
+class CertificateOfTheServer : public MailWindowTest, public testing::WithParamInterface<test::SecureServer> {
+protected:
+    CertificateOfTheServer()
+    {
+        Settings& settings = program.props.settings;
+        settings.MailSecurity = static_cast<int32_t>(
+            GetParam().security == SmtpSecurity::Tls ? MailSecurityChoice::Tls : MailSecurityChoice::StartTls);
+        settings.MailUserName = "cook";
+        settings.MailPassword = "s3cret";
+    }
+
+    QStringList serverArguments(const QTemporaryDir& certificate) const
+    {
+        return {"--security", GetParam().serverSecurity, "--certificates", certificate.path(), "--password", "s3cret"};
+    }
+
+    QString label(CertificateDialog& dialog, const char* name) { return part<QLabel>(dialog, name)->text(); }
+};
+
+TEST_P(CertificateOfTheServer, IsShownTrustedKeptAndRefusedWhenItChanges)
+{
+    QSignalSpy kept(&form, &MailWindow::settingsChanged);
+    QTemporaryDir firstFolder;
+    const QSslCertificate first = test::SmtpTestServer::makeCertificate(firstFolder.path());
+    quint16 port = 0;
+    {
+        test::SmtpTestServer server(serverArguments(firstFolder));
+        port = server.port();
+        program.props.settings.MailPort = port;
+
+        // Refused, and shown.
+        bool shown = false;
+        answerDialogWhenOpen<CertificateDialog>([&](CertificateDialog& dialog) {
+            shown = true;
+            EXPECT_TRUE(server.events(QStringLiteral("auth")).isEmpty())
+                << "no password before the certificate is trusted";
+            EXPECT_EQ(label(dialog, "situationText"),
+                      msg(msg::CertificateUntrusted).arg("127.0.0.1:" + QString::number(port)));
+            EXPECT_EQ(label(dialog, "subjectText"), "localhost");
+            EXPECT_EQ(label(dialog, "issuerText"), "localhost");
+            EXPECT_TRUE(
+                label(dialog, "validityText").contains(QString::number(first.expiryDate().date().year() % 100)));
+            EXPECT_EQ(label(dialog, "fingerprintText"), ui::fingerprintText(certificateFingerprint(first)));
+            EXPECT_TRUE(label(dialog, "reasonText").contains("self-signed"))
+                << label(dialog, "reasonText").toStdString();
+            EXPECT_FALSE(part<QLabel>(dialog, "trustedFingerprintText")->isVisible());
+            // Trusted: the mail goes out at once.
+            QTest::mouseClick(part<QPushButton>(dialog, "trustButton"), Qt::LeftButton);
+        });
+        const MessageBox::Shown done = sendAndWait();
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(done.text, msg(msg::MailSent));
+        const QList<QJsonObject> messages = server.events(QStringLiteral("message"));
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_TRUE(messages[0]["authenticated"].toBool());
+        EXPECT_EQ(program.props.settings.MailCertificateServer, "127.0.0.1:" + std::to_string(port));
+        EXPECT_EQ(program.props.settings.MailCertificate, certificateFingerprint(first).toHex().toStdString());
+        EXPECT_EQ(kept.size(), 1);
+        // Trusted from now on, without asking.
+        EXPECT_EQ(sendAndWait().text, msg(msg::MailSent));
+        EXPECT_EQ(server.events(QStringLiteral("message")).size(), 2);
+    }
+
+    // The same server shows another certificate: refused, with both fingerprints.
+    QTemporaryDir secondFolder;
+    const QSslCertificate second = test::SmtpTestServer::makeCertificate(secondFolder.path());
+    test::SmtpTestServer changed(serverArguments(secondFolder) + QStringList{"--port", QString::number(port)});
+    ASSERT_EQ(changed.port(), port);
+    bool shown = false;
+    answerDialogWhenOpen<CertificateDialog>([&](CertificateDialog& dialog) {
+        shown = true;
+        EXPECT_EQ(label(dialog, "situationText"),
+                  msg(msg::CertificateChanged).arg("127.0.0.1:" + QString::number(port)));
+        EXPECT_EQ(label(dialog, "fingerprintText"), ui::fingerprintText(certificateFingerprint(second)));
+        EXPECT_EQ(label(dialog, "trustedFingerprintText"), ui::fingerprintText(certificateFingerprint(first)));
+        EXPECT_EQ(label(dialog, "reasonText"), msg(msg::CertificateNotTheTrustedOne));
+        EXPECT_FALSE(part<QPushButton>(dialog, "trustButton")->isVisible()) << "no way to trust it from here";
+    });
+    QTest::mouseClick(sendButton(), Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown && sendButton()->isEnabled(); }, 20'000));
+    EXPECT_TRUE(changed.events(QStringLiteral("auth")).isEmpty());
+    EXPECT_TRUE(changed.events(QStringLiteral("message")).isEmpty());
+    EXPECT_EQ(program.props.settings.MailCertificate, certificateFingerprint(first).toHex().toStdString());
+    EXPECT_EQ(kept.size(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Security, CertificateOfTheServer, testing::ValuesIn(test::SecureServers),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // File > Send as E-Mail on each page.
 class SendAsEMail : public MailFixture {
@@ -289,7 +444,7 @@ TEST_F(SendAsEMail, AttachesTheRtfExportOfThePage)
     const std::string exported = exportFormatNamed("rtf")->write(
         DocumentSubject::Grocery,
         {program.props.Trees, nullptr,
-         documentSettings(program.props.settings, program.props.texts(), QLocale(), ui::Clock::now().date())});
+         documentSettings(program.props.settings, program.props.texts(), QLocale(), ui::Clock::now())});
     EXPECT_EQ(attached.toStdString(), exported);
     EXPECT_NE(exported.find("Milk"), std::string::npos);
 }

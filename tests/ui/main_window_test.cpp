@@ -505,9 +505,10 @@ TEST(MainWindowSession, ChangesAreSavedSecondsLaterAndAFailedSaveAtCloseLetsTheU
     autosave->start();
     EXPECT_TRUE(QTest::qWaitFor([&] { return storedMilk(database) == 2; })) << "saved when the countdown ran out";
 
-    // The database cannot be written any more: closing asks what to do.
-    ASSERT_TRUE(QFile::remove(database));
-    ASSERT_TRUE(QDir(program.folder.path()).mkdir("database.dat"));
+    // The kept list cannot be written any more (a folder stands in its place): closing asks what to do.
+    program.props.settings.KeepOnList = true;
+    QFile::remove(program.props.keptListFile());
+    ASSERT_TRUE(QDir().mkdir(program.props.keptListFile()));
     stepMilk(program);
     {
         MessageBox::Script cancel({MessageBox::Answer::Cancel});

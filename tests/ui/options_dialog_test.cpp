@@ -127,6 +127,32 @@ TEST_F(OptionsDialogTest, MailRecipientPortAndSecurityAreEdited)
     EXPECT_EQ(settings.MailSecurity, static_cast<int32_t>(MailSecurityChoice::StartTls));
 }
 
+TEST_F(OptionsDialogTest, TheTrustedCertificateIsShownAndCanBeRemoved)
+{
+    Settings settings;
+    settings.MailCertificateServer = "smtp.example.com:587";
+    settings.MailCertificate = std::string(64, 'a');
+    const QString pairs = QStringList(16, QStringLiteral("AA")).join(QLatin1Char(':'));
+    const auto remove = [&] { child<QPushButton>("removeCertificateButton")->click(); };
+    EXPECT_FALSE(run(settings, Page::Grocery, remove, "cancelButton"));
+    EXPECT_EQ(settings.MailCertificate, std::string(64, 'a')) << "Cancel keeps it";
+
+    ASSERT_TRUE(run(settings, Page::Grocery, [&] {
+        auto* shown = child<QLabel>("trustedCertificateText");
+        EXPECT_EQ(shown->text(), "smtp.example.com:587\n" + pairs + "\n" + pairs);
+        EXPECT_TRUE(child<QPushButton>("removeCertificateButton")->isEnabled());
+        remove();
+        EXPECT_EQ(shown->text(), "None");
+        EXPECT_FALSE(child<QPushButton>("removeCertificateButton")->isEnabled());
+    }));
+    EXPECT_TRUE(settings.MailCertificate.empty());
+    EXPECT_TRUE(settings.MailCertificateServer.empty());
+    EXPECT_TRUE(run(settings, Page::Grocery, [&] {
+        EXPECT_EQ(child<QLabel>("trustedCertificateText")->text(), "None");
+        EXPECT_FALSE(child<QPushButton>("removeCertificateButton")->isEnabled());
+    }));
+}
+
 TEST_F(OptionsDialogTest, MailTextsTheFilesCannotHoldAreRefused)
 {
     ui::MessageBox::Script boxes;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/tree_builders.h"
 
+#include "core/random_bytes.h"
 #include "grocery/list_document.h"
 #include "io/database_file.h"
 #include "io/files.h"
@@ -15,8 +16,6 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
-
-#include <random>
 
 // The real program, started as a user starts it (offscreen, with a home of
 // its own), and ended by SIGTERM as a logout ends it: what it tells and the
@@ -64,10 +63,7 @@ protected:
 
 TEST_F(RealProgram, ALanguageFileThatCannotServeGivesOneMessageAndAFailureStatus)
 {
-    std::mt19937 random(2002);
-    std::string noise(512, '\0');
-    for (char& c : noise)
-        c = static_cast<char>(random());
+    const std::string noise = test::randomBytes(512, 2002);
     const std::pair<const char*, std::string> cases[] = {
         {"wrong version", "Listrel 2001 language file\r\n[English]1000000\r\n1001046 Note\r\n"},
         {"header only", "Listrel 2002 language file\r\n"},
@@ -158,6 +154,83 @@ TEST_F(RealProgram, ASettingChangedAtTheStartOutlivesAKill)
     EXPECT_EQ(kept.status(), QSettings::NoError);
     EXPECT_EQ(kept.value("timestr").toString(), "hh:mm");
     EXPECT_EQ(kept.value("decimals").toInt(), 1) << "the other settings are kept as they were";
+}
+
+// A kitchen database with milk in it, and a list document with milk on it.
+struct Kitchen {
+    QString database;
+    QString list;
+};
+
+Kitchen makeKitchen(const QTemporaryDir& home)
+{
+    Database db = Database::empty();
+    auto* dairy = test::add<PCategory>(test::add<PStore>(db.GroceryTree.get(), "Market"), "Dairy");
+    test::addProduct(dairy, "Milk");
+    const Kitchen kitchen{home.filePath("kitchen.dat"), home.filePath("milk.glx")};
+    saveDatabaseFile(kitchen.database, db);
+    as<PProduct>(dairy->FirstChild)->OnList = true;
+    saveListDocument(kitchen.list, db.GroceryTree.get());
+    return kitchen;
+}
+
+TEST_F(RealProgram, ASecondCopyOnTheSameDatabaseSaysWhoHasItAndHandsItsDocumentOver)
+{
+    const Kitchen kitchen = makeKitchen(home);
+    start(BuiltProgram, {"--database", kitchen.database});
+    ASSERT_TRUE(waitWhileRunning([&] { return QFileInfo::exists(kitchen.database + ".lock"); }));
+
+    QProcess second;
+    second.setProcessEnvironment(process.processEnvironment());
+    second.start(BuiltProgram, {"--database", kitchen.database});
+    QString told;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            told += QString::fromLocal8Bit(second.readAllStandardError());
+            return told.contains("is already open in another copy of the program");
+        },
+        30000))
+        << told.toStdString();
+    EXPECT_TRUE(told.contains(QString("(process %1)").arg(process.processId()))) << told.toStdString();
+    second.terminate();
+    ASSERT_TRUE(second.waitForFinished(30000));
+    EXPECT_NE(second.exitCode(), 0);
+
+    // A document named to a second start opens in the first, and the second ends at once.
+    QTest::qWait(2000);
+    second.start(BuiltProgram, {"--database", kitchen.database, kitchen.list});
+    ASSERT_TRUE(second.waitForFinished(30000));
+    EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
+    QTest::qWait(1000);
+    EXPECT_EQ(terminate(), 0);
+    const auto kept = loadListDocument(home.filePath("kitchen.kept.glx"));
+    EXPECT_EQ(as<PProduct>(kept->FirstChild->FirstChild->FirstChild)->Caption, "Milk") << "the first copy opened it";
+}
+
+TEST_F(RealProgram, ADatabaseReplacedWhileTheProgramRunsIsKeptAndTheProgramSavesBesideIt)
+{
+    const Kitchen kitchen = makeKitchen(home);
+    start(BuiltProgram, {"--database", kitchen.database, kitchen.list});
+    // The settings are read right before the database.
+    ASSERT_TRUE(waitWhileRunning([&] { return QFileInfo::exists(settingsFile()); }));
+    QTest::qWait(1000);
+    // Another program puts its own database in place of the one the program read.
+    Database theirs = Database::empty();
+    test::addProduct(test::add<PCategory>(theirs.GroceryTree.get(), "Bakery"), "Bread");
+    saveDatabaseFile(kitchen.database, theirs);
+    const std::string theirBytes = readWholeFile(kitchen.database);
+    QTest::qWait(3000);
+
+    // The shutdown finds the change, saves beside it and says so (a box that the next SIGTERM closes).
+    process.terminate();
+    const auto conflictCopies = [&] { return QDir(home.path()).entryList({"kitchen.conflict-*.dat"}, QDir::Files); };
+    ASSERT_TRUE(waitWhileRunning([&] { return !conflictCopies().isEmpty(); }));
+    if (process.state() != QProcess::NotRunning)
+        process.terminate();
+    ASSERT_TRUE(process.waitForFinished(30000));
+    EXPECT_EQ(readWholeFile(kitchen.database), theirBytes) << "the other program's database stays";
+    const Database ours = loadDatabaseFile(home.filePath(conflictCopies().front()));
+    EXPECT_EQ(as<PProduct>(ours.GroceryTree->FirstChild->FirstChild->FirstChild)->Caption, "Milk");
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "program_fixture.h"
 
 #include "exchange/choose_category_dialog.h"
+#include "exchange/import_summary_dialog.h"
 #include "exchange/import_text_dialog.h"
 #include "exchange/mealmaster_reader.h"
 #include "exchange/recipe_exchange.h"
@@ -21,6 +22,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFile>
 #include <QGuiApplication>
 #include <QInputDialog>
@@ -30,10 +32,15 @@
 #include <QPlainTextEdit>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QToolButton>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
 
 namespace listrel {
 namespace {
@@ -41,6 +48,7 @@ namespace {
 using test::add;
 using test::addIngredient;
 using test::addProduct;
+using test::answerDialogWhenOpen;
 using test::answerNextDialog;
 using test::part;
 using ui::ChooseCategoryDialog;
@@ -102,6 +110,49 @@ protected:
     void trigger(const char* name) { program.main->findChild<QAction*>(QLatin1String(name))->trigger(); }
 
     ui::RecipeExchangeCommands& exchange() { return program.main->recipeExchange(); }
+
+    // Imports the file through the Import Recipes menu, ticking everything;
+    // `answer` answers each question about an unknown product in turn.
+    using Answers = std::vector<std::function<void(ChooseCategoryDialog&)>>;
+
+    // Answers the `next` question with its answer, and the ones after it as they come.
+    static void answerInTurn(const std::shared_ptr<Answers>& answers, size_t next)
+    {
+        if (next == answers->size())
+            return;
+        answerDialogWhenOpen<ChooseCategoryDialog>([answers, next](ChooseCategoryDialog& chooser) {
+            answerInTurn(answers, next + 1);
+            (*answers)[next](chooser);
+        });
+    }
+
+    void importAll(const QString& path, Answers answers = {})
+    {
+        answerNextDialog<RecipeTickDialog>([&](RecipeTickDialog& dialog) {
+            auto* tree = part<QTreeWidget>(dialog, "recipeTickTree");
+            for (int i = 0; i < tree->topLevelItemCount(); ++i)
+                tree->topLevelItem(i)->setCheckState(0, Qt::Checked);
+            answerInTurn(std::make_shared<Answers>(std::move(answers)), 0);
+            part<QPushButton>(dialog, "okButton")->click();
+        });
+        FileDialog::Script choose({path});
+        trigger("importMealMasterAction");
+    }
+
+    // The ingredients of the recipe titled `title`, by the names of their products.
+    QStringList productsOf(const std::string& title) const
+    {
+        QStringList names;
+        walkForest(program.props.Trees.RecipeTree->FirstChild, [&](PItem* node) {
+            if (auto* recipe = as<PRecipe>(node); recipe && recipe->Caption == title)
+                for (PItem* child = recipe->FirstChild; child; child = child->Next)
+                    names << QString::fromStdString(as<PIngredient>(child)->Product->Caption);
+            return node->kind() == NodeKind::RecipeCat;
+        });
+        return names;
+    }
+
+    ui::ImportSummaryDialog* summary() const { return program.main->findChild<ui::ImportSummaryDialog*>(); }
 
     // The export submenu's item on the recipes page.
     void exportAs(const char* item)
@@ -250,7 +301,7 @@ TEST_F(RecipeExchangeTest, CancellingTheProgressWindowStopsBeforeTheNextRecipe)
         answerNextDialog<ChooseCategoryDialog>([this](ChooseCategoryDialog& chooser) {
             auto* progress = program.main->findChild<QProgressDialog*>(QStringLiteral("importProgress"));
             ASSERT_NE(progress, nullptr);
-            EXPECT_EQ(progress->maximum(), 2) << "two recipes ticked";
+            EXPECT_EQ(progress->maximum(), 5) << "two recipes and their three ingredients ticked";
             progress->cancel();
             part<QPushButton>(chooser, "dontAddButton")->click();
         });
@@ -357,7 +408,7 @@ TEST_F(RecipeExchangeTest, ExportsTheTickedRecipesAndClearsTheTicks)
     EXPECT_EQ(save.shown()[0].title, "Export Recipes");
     EXPECT_EQ(save.shown()[0].filter, "MealMaster (*.mmf)");
     const auto read = loadMealMaster(path, "Imported");
-    EXPECT_EQ(as<PRecipe>(read->FirstChild->FirstChild)->Caption, "Porridge");
+    EXPECT_EQ(as<PRecipe>(read.recipes->FirstChild->FirstChild)->Caption, "Porridge");
     EXPECT_FALSE(anyTicked(program.props.Trees.RecipeTree.get()));
 }
 
@@ -372,6 +423,149 @@ TEST_F(RecipeExchangeTest, CancellingTheTickDialogExportsNothingAndAsksForNoFile
     EXPECT_TRUE(save.shown().isEmpty());
     EXPECT_FALSE(QFile::exists(program.path("none.rdat")));
     EXPECT_FALSE(anyTicked(program.props.Trees.RecipeTree.get()));
+}
+
+// One recipe of three ingredients the catalogue does not hold by their names.
+const QByteArray Stew = "MMMMM----- Recipe via Meal-Master (tm) v8.02\r\n"
+                        "      Title: Stew\r\n"
+                        " Categories: Soups\r\n"
+                        "   Servings:  4\r\n"
+                        "\r\n"
+                        "      2    Onions\r\n"
+                        "      1 c  Flour, sifted\r\n"
+                        "      1 lb beef\r\n"
+                        "      2 tb lard\r\n"
+                        "MMMMM\r\n";
+
+TEST_F(RecipeExchangeTest, TheWindowSuggestsASimilarProductAndTakesAnotherOrANewOne)
+{
+    addProduct(dairy, "Onion");
+    importAll(writeFile("stew.mmf", Stew),
+              {[](ChooseCategoryDialog& chooser) {
+                   EXPECT_EQ(part<QLineEdit>(chooser, "ingredientEdit")->text(), "Onions");
+                   EXPECT_TRUE(part<QRadioButton>(chooser, "useProductRadio")->isChecked());
+                   EXPECT_EQ(part<QComboBox>(chooser, "productCombo")->currentText(), "Onion");
+                   part<QPushButton>(chooser, "addButton")->click();
+               },
+               [](ChooseCategoryDialog& chooser) {
+                   EXPECT_EQ(part<QComboBox>(chooser, "productCombo")->currentText(), "Flour")
+                       << "the name before the comma";
+                   part<QPushButton>(chooser, "addButton")->click();
+               },
+               [](ChooseCategoryDialog& chooser) {
+                   EXPECT_EQ(part<QLineEdit>(chooser, "ingredientEdit")->text(), "beef");
+                   EXPECT_TRUE(part<QRadioButton>(chooser, "newProductRadio")->isChecked()) << "nothing similar";
+                   part<QComboBox>(chooser, "productCombo")->setEditText("no such product");
+                   EXPECT_TRUE(part<QRadioButton>(chooser, "useProductRadio")->isChecked());
+                   part<QPushButton>(chooser, "addButton")->click();
+                   EXPECT_TRUE(chooser.isVisible()) << "no product of that name";
+                   part<QComboBox>(chooser, "productCombo")->setEditText("milk");
+                   part<QPushButton>(chooser, "addButton")->click();
+               },
+               [](ChooseCategoryDialog& chooser) {
+                   auto* tree = part<QTreeWidget>(chooser, "categoryChoiceTree");
+                   tree->setCurrentItem(tree->findItems("Dairy", Qt::MatchExactly | Qt::MatchRecursive).value(0));
+                   EXPECT_TRUE(part<QRadioButton>(chooser, "newProductRadio")->isChecked());
+                   part<QPushButton>(chooser, "addButton")->click();
+               }});
+
+    EXPECT_EQ(productsOf("Stew"), (QStringList{"Onion", "Flour", "Milk", "lard"}));
+    ASSERT_EQ(program.boxes.shown().size(), 1);
+    EXPECT_EQ(program.boxes.shown()[0].text,
+              "Please choose a product of the catalogue, or choose to make a new product.");
+    auto* lard = as<PProduct>(dairy->LastChild);
+    EXPECT_EQ(lard->Caption, "lard");
+    EXPECT_EQ(lard->Amount, 1);
+    EXPECT_EQ(lard->UnitName, "tbsp") << "the unit's name in the program, not its code \"tb\"";
+}
+
+// "Do not show this dialog again" holds for the rest of this import: the
+// preference stays on, and the next import asks again.
+TEST_F(RecipeExchangeTest, DoNotShowAgainSendsTheRestOfThisImportToTheCategoryChosenLast)
+{
+    const QString path = writeFile("stew.mmf", Stew);
+    const auto intoDairy = [](ChooseCategoryDialog& chooser) {
+        auto* tree = part<QTreeWidget>(chooser, "categoryChoiceTree");
+        tree->setCurrentItem(tree->findItems("Dairy", Qt::MatchExactly | Qt::MatchRecursive).value(0));
+        part<QCheckBox>(chooser, "dontAskAgainCheck")->setChecked(true);
+        part<QPushButton>(chooser, "addButton")->click();
+    };
+    importAll(path, {intoDairy});
+    QStringList dairyProducts;
+    for (PItem* product = dairy->FirstChild; product; product = product->Next)
+        dairyProducts << QString::fromStdString(as<PProduct>(product)->Caption);
+    EXPECT_EQ(dairyProducts, (QStringList{"Milk", "Flour", "Onions", "Flour, sifted", "beef", "lard"}));
+    EXPECT_TRUE(program.props.settings.PromptImport);
+
+    bool askedAgain = false;
+    importAll(writeFile("other.mmf", QByteArray(Stew).replace("beef", "veal")), {[&](ChooseCategoryDialog& chooser) {
+                  askedAgain = true;
+                  EXPECT_EQ(part<QLineEdit>(chooser, "ingredientEdit")->text(), "veal");
+                  part<QPushButton>(chooser, "dontAddButton")->click();
+              }});
+    EXPECT_TRUE(askedAgain);
+}
+
+// Code page 437 cannot be told from Windows-1252 by its bytes: the user
+// chooses it in the tick window, the file is read again, and the choice is kept.
+TEST_F(RecipeExchangeTest, AnEncodingChosenInTheTickWindowReadsTheFileAgainAndIsKept)
+{
+    program.props.settings.PromptImport = false;
+    const QString path = writeFile("dos.mmf", QByteArray(TwoRecipes).replace("Pancakes", "Cr\x82pes br\x96l\x82"));
+    QStringList shown;
+    answerNextDialog<RecipeTickDialog>([&](RecipeTickDialog& dialog) {
+        auto* combo = part<QComboBox>(dialog, "encodingCombo");
+        EXPECT_TRUE(combo->isVisibleTo(&dialog));
+        EXPECT_EQ(combo->currentText(), "Found from the file (Windows (Western European))");
+        auto* tree = part<QTreeWidget>(dialog, "recipeTickTree");
+        EXPECT_EQ(tree->topLevelItem(0)->child(0)->text(0), QString::fromUtf8("Cr\u201Apes br\u2013l\u201A"));
+        combo->setCurrentIndex(combo->findText("DOS (code page 437)"));
+        EXPECT_EQ(tree->topLevelItem(0)->child(0)->text(0), QString::fromUtf8("Cr\u00E9pes br\u00FBl\u00E9"));
+        tick(dialog, "Breakfast");
+        part<QPushButton>(dialog, "okButton")->click();
+    });
+    FileDialog::Script choose({path});
+    trigger("importMealMasterAction");
+
+    EXPECT_EQ(as<PRecipe>(recipeCategory("Breakfast")->LastChild)->Caption, "Cr\xE9pes br\xFBl\xE9");
+    EXPECT_EQ(program.props.settings.ImportEncoding, "cp437");
+    EXPECT_EQ(openSettingsFile()->value("importencoding").toString(), "cp437") << "kept at once";
+
+    // The next file opens in the encoding kept.
+    answerNextDialog<RecipeTickDialog>([](RecipeTickDialog& dialog) {
+        EXPECT_EQ(part<QComboBox>(dialog, "encodingCombo")->currentText(), "DOS (code page 437)");
+    });
+    FileDialog::Script again({path});
+    trigger("importMealMasterAction");
+}
+
+TEST_F(RecipeExchangeTest, TheSummaryCountsWhatWasReadAndSavesTheListOfSkippedRecipes)
+{
+    program.props.settings.PromptImport = false;
+    const QString path = writeFile("damaged.mmf",
+                                   TwoRecipes
+                                       + "MMMMM----- Recipe via Meal-Master (tm) v8.02\r\n"
+                                         "\r\n"
+                                         "  The title line went missing.\r\n"
+                                         "      1 c  water\r\n"
+                                         "MMMMM\r\n");
+    importAll(path);
+
+    ASSERT_NE(summary(), nullptr);
+    EXPECT_TRUE(summary()->isVisible());
+    EXPECT_EQ(part<QLabel>(*summary(), "summaryLabel")->text(),
+              "Recipes read: 2\r\nDamaged recipes left out: 1\r\nProducts added to the catalogue: 1");
+    const QString listed = part<QPlainTextEdit>(*summary(), "skippedList")->toPlainText();
+    EXPECT_TRUE(listed.contains("Line 25: The title line went missing. (it has no title)")) << listed.toStdString();
+
+    const QString saved = program.path("skipped.txt");
+    FileDialog::Script save({saved});
+    part<QPushButton>(*summary(), "saveListButton")->click();
+    ASSERT_EQ(save.shown().size(), 1);
+    EXPECT_EQ(save.shown()[0].filter, "Text files (*.txt)");
+    EXPECT_EQ(readWholeFile(saved),
+              "Recipes left out of the import\r\n"
+              "Line 25: The title line went missing. (it has no title)\r\n");
 }
 
 TEST_F(RecipeExchangeTest, TheImportMenuBelongsToTheRecipesPage)

@@ -77,6 +77,17 @@ TEST_F(RecipeToListTest, QuietlyListsTheTickedIngredientsAndShowsProgress)
     EXPECT_EQ(listed.front()->text(1), "3.00");
 }
 
+TEST_F(RecipeToListTest, ARecipeWithoutATickedIngredientSaysSo)
+{
+    as<PIngredient>(bread()->FirstChild)->Checked = false;
+    trigger("addRecipeToListAction");
+    ASSERT_EQ(program.boxes.shown().size(), 1u) << "no servings question first";
+    EXPECT_EQ(program.boxes.shown()[0].text,
+              "No ingredient of this recipe is ticked, so nothing was put on the grocery list. Tick the ingredients "
+              "you need on the Ingredients page.");
+    EXPECT_FALSE(flour()->OnList);
+}
+
 TEST_F(RecipeToListTest, AServingsTextBelowOneIsRefusedAndTheDialogStaysOpen)
 {
     answerNextDialog<ui::ServingsDialog>([this](QDialog& dialog) {

@@ -35,6 +35,9 @@ public:
     // Set when a database load starts; cleared when the stored database
     // must not be overwritten (a wrong version or damaged content).
     bool SaveDatabaseOnExit = false;
+    // Set when the kept grocery list could neither be read nor moved aside
+    // at the start: it is then left as it is, never written over.
+    bool KeptListStuck = false;
 
     LanguageTexts Language;
     int32_t LanguageOffset = DefaultLanguageOffset;

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "session_saver.h"
 
+#include "app/backups.h"
 #include "app/startup.h"
 #include "grocery/list_document.h"
 #include "io/database_file.h"
+#include "io/file_names.h"
 
 #include <functional>
 
@@ -21,19 +23,50 @@ size_t SessionSaver::fingerprint() const
 void SessionSaver::remember()
 {
     saved_ = fingerprint();
+    onDisk_ = stampOf(target());
 }
 
-std::vector<FileError> SessionSaver::saveIfChanged()
+QString SessionSaver::target() const
 {
+    return conflictCopy_.isEmpty() ? props_.databaseFile() : conflictCopy_;
+}
+
+void SessionSaver::keepBackup(const QDate& day, SessionSave& result)
+{
+    if (backupDay_ == day)
+        return;
+    backupDay_ = day;
+    result.backupError = keepDailyBackup(props_.databaseFile(), day);
+}
+
+SessionSave SessionSaver::saveIfChanged(const QDateTime& now)
+{
+    SessionSave result;
     if (!props_.SaveDatabaseOnExit)
-        return {};
-    const size_t now = fingerprint();
-    if (saved_ == now)
-        return {};
-    std::vector<FileError> errors = saveSession(props_);
-    if (errors.empty())
-        saved_ = now;
-    return errors;
+        return result;
+    const size_t current = fingerprint();
+    if (saved_ == current)
+        return result;
+    if (conflictCopy_.isEmpty() && stampOf(props_.databaseFile()) != onDisk_) {
+        // The other program's file stays; this program's data goes beside it from now on.
+        conflictCopy_ = markedName(props_.databaseFile(), QStringLiteral(".conflict-") + fileTimeMark(now));
+        result.conflictCopy = conflictCopy_;
+    }
+    if (conflictCopy_.isEmpty()) {
+        keepBackup(now.date(), result);
+        result.errors = saveSession(props_);
+    } else {
+        // The kept list belongs to the database beside it, which is the other program's now.
+        try {
+            saveDatabaseFile(conflictCopy_, props_.Trees);
+        } catch (const FileError& error) {
+            result.errors.push_back(error);
+        }
+    }
+    if (result.errors.empty())
+        saved_ = current;
+    onDisk_ = stampOf(target());
+    return result;
 }
 
 } // namespace listrel

@@ -2,6 +2,7 @@
 #include "startup.h"
 
 #include "grocery/list_document.h"
+#include "io/file_names.h"
 #include "io/files.h"
 #include "text/message_ids.h"
 
@@ -80,12 +81,12 @@ LanguageLoad loadLanguageFile(PProperties& props)
     return result;
 }
 
-std::optional<FileError> loadDatabase(PProperties& props)
+std::optional<FileError> loadDatabase(PProperties& props, size_t* valuesReset)
 {
     props.SaveDatabaseOnExit = true;
     props.Trees = Database::empty();
     try {
-        props.Trees = loadDatabaseFile(props.databaseFile());
+        props.Trees = loadDatabaseFile(props.databaseFile(), valuesReset);
         return std::nullopt;
     } catch (const FileError& error) {
         // Only a database that is not there is replaced, by an empty one.
@@ -94,18 +95,24 @@ std::optional<FileError> loadDatabase(PProperties& props)
     }
 }
 
-std::optional<FileError> restoreKeptList(PProperties& props)
+KeptListRestore restoreKeptList(PProperties& props, const QDateTime& now)
 {
+    KeptListRestore result;
     const QString path = props.keptListFile();
     if (!props.settings.KeepOnList || !QFileInfo::exists(path))
-        return std::nullopt;
+        return result;
     try {
-        const auto list = loadListDocument(path);
+        const auto list = loadListDocument(path, &result.valuesReset);
         mergeListDocument(props.Trees.GroceryTree.get(), list.get());
-        return std::nullopt;
     } catch (const FileError& error) {
-        return error;
+        result.error = error;
+        const QString aside = markedName(path, QStringLiteral(".unreadable-") + fileTimeMark(now));
+        if (QFile::rename(path, aside))
+            result.setAsideTo = aside;
+        else
+            props.KeptListStuck = true;
     }
+    return result;
 }
 
 std::optional<FileError> saveDatabase(PProperties& props)
@@ -124,6 +131,8 @@ namespace {
 std::optional<FileError> keepList(PProperties& props)
 {
     const QString path = props.keptListFile();
+    if (props.KeptListStuck)
+        return std::nullopt;
     try {
         if (props.settings.KeepOnList)
             saveListDocument(path, props.Trees.GroceryTree.get());

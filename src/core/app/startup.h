@@ -4,7 +4,10 @@
 #include "io/file_error.h"
 #include "properties.h"
 
+#include <QDateTime>
 #include <QString>
+
+#include <cstddef>
 
 #include <optional>
 #include <string>
@@ -37,13 +40,26 @@ LanguageLoad loadLanguageFile(PProperties& props);
 // could not. When the file is missing the trees stay empty and the shutdown
 // writes an empty database; when it exists but cannot be read,
 // SaveDatabaseOnExit is cleared so the stored data is never overwritten.
-std::optional<FileError> loadDatabase(PProperties& props);
+// Values beyond their range are replaced and added to `valuesReset`, when given.
+std::optional<FileError> loadDatabase(PProperties& props, size_t* valuesReset = nullptr);
+
+// What became of the kept grocery list at the start.
+struct KeptListRestore {
+    // Why it could not be read; none when it was read or there was none.
+    std::optional<FileError> error;
+    // Where the unreadable list was moved, beside it with `now` in its name;
+    // empty when it could not be moved, and then it is not written over in
+    // this run (props.KeptListStuck).
+    QString setAsideTo;
+    // Values of the list beyond their range, replaced.
+    size_t valuesReset = 0;
+};
 
 // When KeepOnList is on, puts the kept grocery list back on the loaded
-// trees (merged by name, as a list document is opened). What went wrong
-// when the kept list exists but cannot be read; the program goes on without
-// it, and the next save replaces it.
-std::optional<FileError> restoreKeptList(PProperties& props);
+// trees (merged by name, as a list document is opened). A kept list that
+// cannot be read is moved aside, so that the next save, which writes the
+// list of this run, never replaces it; the program goes on without it.
+KeptListRestore restoreKeptList(PProperties& props, const QDateTime& now);
 
 // Writes the six trees atomically; what went wrong when that fails.
 std::optional<FileError> saveDatabase(PProperties& props);
@@ -55,7 +71,8 @@ std::optional<FileError> saveDatabase(PProperties& props);
 // beside it. The list goes first: should the database not follow, the next
 // start still merges the newer list into the older catalogue by name.
 // Nothing is written while SaveDatabaseOnExit is clear (after a failed
-// load). What went wrong, in the order of the steps.
+// load), and no kept list while props.KeptListStuck is set. What went
+// wrong, in the order of the steps.
 std::vector<FileError> saveSession(PProperties& props);
 
 } // namespace listrel

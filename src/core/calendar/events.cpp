@@ -39,13 +39,30 @@ bool isPast(const PEvent& event, QDate today)
 
 std::vector<PEvent*> eventsInOrder(PItem* eventRoot, bool withPast, QDate today)
 {
-    std::vector<PEvent*> events;
-    for (PItem* node = eventRoot->FirstChild; node; node = node->Next)
-        if (auto* event = as<PEvent>(node); event && (withPast || !isPast(*event, today)))
-            events.push_back(event);
-    std::stable_sort(events.begin(), events.end(), [](const PEvent* a, const PEvent* b) {
-        return std::pair(eventDate(*a), eventTime(*a)) < std::pair(eventDate(*b), eventTime(*b));
+    // Each event's date and time are taken once: turning a stored value into
+    // them costs far more than the sort's comparisons do.
+    struct Dated {
+        QDate date;
+        QTime time;
+        PEvent* event;
+    };
+    std::vector<Dated> dated;
+    for (PItem* node = eventRoot->FirstChild; node; node = node->Next) {
+        auto* event = as<PEvent>(node);
+        if (!event)
+            continue;
+        const QDate date = eventDate(*event);
+        // Past (isPast) when its date is before today.
+        if (withPast || date >= today)
+            dated.push_back({date, eventTime(*event), event});
+    }
+    std::stable_sort(dated.begin(), dated.end(), [](const Dated& a, const Dated& b) {
+        return std::pair(a.date, a.time) < std::pair(b.date, b.time);
     });
+    std::vector<PEvent*> events;
+    events.reserve(dated.size());
+    for (const Dated& entry : dated)
+        events.push_back(entry.event);
     return events;
 }
 

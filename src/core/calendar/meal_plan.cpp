@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "meal_plan.h"
 
+#include "calendar/event_recipes.h"
 #include "calendar/events.h"
-#include "model/item_tree.h"
-#include "model/text.h"
 #include "recipes/ingredient_entry.h"
 #include "recipes/unit_conversion.h"
 #include "text/message_ids.h"
@@ -14,19 +13,6 @@
 namespace listrel {
 
 namespace {
-
-// The first recipe of each name in tree order, by the upper-cased name.
-std::unordered_map<std::string, const PRecipe*> recipesByName(const PItem* recipeRoot)
-{
-    std::unordered_map<std::string, const PRecipe*> recipes;
-    walkForest(recipeRoot->FirstChild, [&](const PItem* node) {
-        if (const auto* recipe = as<PRecipe>(node))
-            recipes.try_emplace(upperAscii(recipe->Caption), recipe);
-        // Ingredients hold no recipes.
-        return !as<PRecipe>(node);
-    });
-    return recipes;
-}
 
 // Adds `need` to the need of its product in a unit it converts into, or
 // starts a need of its own.
@@ -63,20 +49,19 @@ QString needLine(const ProductNeed& need, const QLocale& locale)
 PlannedNeeds plannedNeeds(PItem* eventRoot, const PItem* recipeRoot, QDate first, QDate last)
 {
     PlannedNeeds planned;
-    const auto recipes = recipesByName(recipeRoot);
+    const EventRecipes recipes(recipeRoot);
     NeedsByProduct needs;
     for (const PEvent* event : eventsInOrder(eventRoot, false, first)) {
         const QDate date = eventDate(*event);
         if (date > last)
             break;
         planned.events.push_back(event);
-        const auto found = recipes.find(upperAscii(event->Caption));
-        if (found == recipes.end()) {
+        const PRecipe* recipe = recipes.of(*event);
+        if (!recipe) {
             planned.withoutRecipe.push_back(event);
             continue;
         }
-        const PRecipe& recipe = *found->second;
-        for (const ProductNeed& need : recipeNeeds(recipe, servingsOf(recipe)))
+        for (const ProductNeed& need : recipeNeeds(*recipe, servingsOf(*recipe)))
             needs.add(need);
     }
     planned.needs = needs.take();

@@ -30,11 +30,12 @@ std::string withoutShortcut(std::string_view label)
 } // namespace
 
 DocumentSettings documentSettings(const Settings& preferences, const Texts& texts, const QLocale& locale,
-                                  const QDate& today)
+                                  const QDateTime& now)
 {
     DocumentSettings settings;
     settings.locale = locale;
-    settings.today = today;
+    settings.today = now.date();
+    settings.now = now;
     settings.decimals = preferences.Decimals;
     settings.showCoupons = preferences.ShowCoupons;
     settings.showPastEvents = preferences.OldEvents;

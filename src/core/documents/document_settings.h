@@ -2,13 +2,14 @@
 #pragma once
 
 #include <QDate>
+#include <QDateTime>
 #include <QLocale>
 
 #include <string>
 
 // What the printed documents and the export pages take from the program
-// besides the trees: the preferences, the locale, today's date and the texts
-// of the current language. The program and listrel-tool fill it the same
+// besides the trees: the preferences, the locale, the day and time they are
+// made and the texts of the current language. The program and listrel-tool fill it the same
 // way, so they write the same bytes.
 
 namespace listrel {
@@ -31,6 +32,8 @@ struct DocumentTexts {
 struct DocumentSettings {
     QLocale locale;
     QDate today;
+    // The moment the document is made, which a calendar file stamps its events with.
+    QDateTime now;
     int decimals = 2;
     bool showCoupons = true;
     bool showPastEvents = true;
@@ -39,8 +42,9 @@ struct DocumentSettings {
     DocumentTexts texts;
 };
 
-// The settings of the program's preferences and the texts of its current language.
+// The settings of the program's preferences and the texts of its current
+// language, for a document made at `now` (its date is today).
 DocumentSettings documentSettings(const Settings& preferences, const Texts& texts, const QLocale& locale,
-                                  const QDate& today);
+                                  const QDateTime& now);
 
 } // namespace listrel

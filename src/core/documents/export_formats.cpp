@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "export_formats.h"
 
+#include "calendar_document.h"
 #include "exchange/mealmaster_writer.h"
 #include "exchange/recipe_exchange.h"
 #include "html_pages.h"
+#include "icalendar_writer.h"
 #include "pdf/grocery_list_pdf.h"
 #include "pdf/recipe_pdf.h"
 #include "plain_text_writer.h"
@@ -38,6 +40,11 @@ std::string writeText(DocumentSubject subject, const DocumentSource& source)
     return toPlainText(printedDocument(pageDocument(subject, source)));
 }
 
+std::string writeICalendarFile(DocumentSubject, const DocumentSource& source)
+{
+    return toICalendar(calendarDocument(source.trees.EventTree.get(), source.trees.RecipeTree.get(), source.settings));
+}
+
 std::string writeRecipeExchangeFile(DocumentSubject, const DocumentSource& source)
 {
     return writeRecipeExchange(source.trees.RecipeTree.get());
@@ -52,12 +59,13 @@ constexpr uint8_t EveryPage = WritesGrocery | WritesRecipe | WritesEvents;
 
 // In the order of the export submenu.
 constexpr ExportFormat Formats[] = {
-    {"html", "AsHTML1", "Hypertext Format", 0, WritesGrocery | WritesRecipe, writeHtml},
-    {"pdf", "Aspdf1", "Adobe Acrobat", 0, WritesGrocery | WritesRecipe, writePdf},
-    {"rtf", "AsRtf1", "Rich Text File", 0, EveryPage, writeRtf},
-    {"txt", "AsText1", {}, msg::ImportFileType, EveryPage, writeText},
-    {"rdat", "ExpRdat", "Culinor VidoviVOV File", 0, WritesRecipe, writeRecipeExchangeFile, true},
-    {"mmf", "MealMastermmf2", "MealMaster", 0, WritesRecipe, writeMealMasterFile, true},
+    {"html", "Hypertext Format", 0, WritesGrocery | WritesRecipe, writeHtml},
+    {"pdf", "Adobe Acrobat", 0, WritesGrocery | WritesRecipe, writePdf},
+    {"rtf", "Rich Text File", 0, EveryPage, writeRtf},
+    {"txt", {}, msg::ImportFileType, EveryPage, writeText},
+    {"ics", {}, msg::CalendarFileType, WritesEvents, writeICalendarFile},
+    {"rdat", "Culinor VidoviVOV File", 0, WritesRecipe, writeRecipeExchangeFile, true},
+    {"mmf", "MealMaster", 0, WritesRecipe, writeMealMasterFile, true},
 };
 
 } // namespace

@@ -24,8 +24,6 @@ enum SubjectSet : uint8_t {
 struct ExportFormat {
     // The file extension, also the format's name on the command line.
     std::string_view name;
-    // The object name of its item in the File menu's export submenu.
-    std::string_view menuItem;
     // The description in the save dialog's filter; a message of the current
     // language where `filterMessage` is set, this text otherwise.
     std::string_view filterText;

@@ -55,16 +55,24 @@ DocumentModel recipeDocument(const PItem* node, const DocumentSettings& settings
     document.blocks.emplace_back(Gap{});
     document.blocks.emplace_back(Heading{Heading::Kind::Section, 1, documentText(settings.texts.ingredients)});
     document.blocks.emplace_back(Rule{});
-    for (const PItem* child = recipe->FirstChild; child; child = child->Next) {
+    for (ItemRow& row : ingredientRows(*recipe, settings))
+        document.blocks.emplace_back(std::move(row));
+    return document;
+}
+
+std::vector<ItemRow> ingredientRows(const PRecipe& recipe, const DocumentSettings& settings)
+{
+    std::vector<ItemRow> rows;
+    for (const PItem* child = recipe.FirstChild; child; child = child->Next) {
         const auto* ingredient = as<PIngredient>(child);
         if (!ingredient)
             continue;
-        const double quantity = double(recipe->Servings) * ingredient->amount();
-        document.blocks.emplace_back(ItemRow{0, documentText(ingredientName(*ingredient)),
-                                             quantityText(quantity, settings.locale, settings.decimals),
-                                             documentText(ingredient->UnitName), documentText(ingredient->Manner)});
+        const double quantity = double(recipe.Servings) * ingredient->amount();
+        rows.push_back(ItemRow{0, documentText(ingredientName(*ingredient)),
+                               quantityText(quantity, settings.locale, settings.decimals),
+                               documentText(ingredient->UnitName), documentText(ingredient->Manner)});
     }
-    return document;
+    return rows;
 }
 
 } // namespace listrel

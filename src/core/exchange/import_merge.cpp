@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exchange/import_merge.h"
 
+#include "exchange/product_names.h"
 #include "grocery/category_tree.h"
 #include "model/item_tree.h"
 #include "model/node_fields.h"
 #include "model/product_array.h"
 #include "model/text.h"
+#include "recipes/unit_table.h"
 #include "text/text_lines.h"
 
 #include <unordered_map>
@@ -14,74 +16,73 @@ namespace listrel {
 
 namespace {
 
-// The products and grocery containers, by name. The sorted arrays hold what
-// was there before the merge; what the merge or the user makes meanwhile
-// goes into hashes, so a large import stays linear.
-class GroceryNames {
+// Progress is told every so many ingredients within a recipe.
+constexpr int64_t IngredientsPerStep = 4096;
+
+// The stores and categories by their exact name. The sorted array holds
+// what was there before the merge; what the user makes meanwhile goes into
+// a hash.
+class ContainerNames {
 public:
-    explicit GroceryNames(PItem* groceryRoot) : products_(groceryRoot->FirstChild), containers_(groceryRoot->FirstChild)
-    {
-        products_.sortByName();
-        containers_.sortByName();
-    }
+    explicit ContainerNames(PItem* groceryRoot) : containers_(groceryRoot->FirstChild) { containers_.sortByName(); }
 
-    // Ignoring the case of a to z.
-    PProduct* product(std::string_view name) const
-    {
-        if (PProduct* found = products_.findByName(name))
-            return found;
-        const auto created = createdProducts_.find(upperAscii(name));
-        return created == createdProducts_.end() ? nullptr : created->second;
-    }
-
-    // Exactly.
-    PCat* container(std::string_view name) const
+    PCat* find(std::string_view name) const
     {
         if (PCat* found = containers_.findByName(name))
             return found;
-        const auto created = createdContainers_.find(std::string(name));
-        return created == createdContainers_.end() ? nullptr : created->second;
+        const auto created = created_.find(std::string(name));
+        return created == created_.end() ? nullptr : created->second;
     }
 
-    void add(PProduct* product) { createdProducts_.try_emplace(upperAscii(product->Caption), product); }
-    void add(PCat* container) { createdContainers_.try_emplace(container->Caption, container); }
+    void add(PCat* container) { created_.try_emplace(container->Caption, container); }
 
 private:
-    ProductArray products_;
     CategoryArray containers_;
-    std::unordered_map<std::string, PProduct*> createdProducts_;
-    std::unordered_map<std::string, PCat*> createdContainers_;
+    std::unordered_map<std::string, PCat*> created_;
 };
 
-int64_t tickedRecipes(const PItem* imported)
+struct Work {
+    int64_t recipes = 0;
+    int64_t steps = 0;
+};
+
+// The ticked recipes and their ingredients: the steps of the progress.
+Work workOf(const PItem* imported)
 {
-    int64_t count = 0;
-    walkForest(imported->FirstChild, [&count](const PItem* node) {
+    Work work;
+    walkForest(imported->FirstChild, [&work](const PItem* node) {
         if (!node->Marked)
             return false;
-        count += node->kind() == NodeKind::Recipe;
+        if (node->kind() == NodeKind::Recipe) {
+            ++work.recipes;
+            ++work.steps;
+            for (const PItem* child = node->FirstChild; child; child = child->Next)
+                ++work.steps;
+            return false;
+        }
         return node->kind() == NodeKind::RecipeCat;
     });
-    return count;
+    return work;
 }
 
 class ImportMerge {
 public:
-    ImportMerge(PItem* recipeRoot, PItem* groceryRoot, bool& promptImport, ImportMergePrompter& prompter)
+    ImportMerge(PItem* recipeRoot, PItem* groceryRoot, bool promptImport, ImportMergePrompter& prompter)
         : recipeRoot_(recipeRoot)
         , groceryRoot_(groceryRoot)
-        , names_(groceryRoot)
-        , promptImport_(promptImport)
+        , products_(groceryRoot)
+        , containers_(groceryRoot)
+        , asking_(promptImport)
         , prompter_(prompter)
     {
     }
 
-    ImportMergeResult run(const PItem* imported)
+    ImportMergeResult run(PItem* imported)
     {
-        const int64_t total = tickedRecipes(imported);
+        total_ = workOf(imported).steps;
         // The merged counterpart of every category passed, by imported node.
         std::unordered_map<const PItem*, PItem*> counterparts = {{imported, recipeRoot_}};
-        walkForest(imported->FirstChild, [&](const PItem* node) {
+        walkForest(imported->FirstChild, [&](PItem* node) {
             if (result_.stopped || !node->Marked)
                 return false;
             PItem* destination = counterparts.at(node->Parent);
@@ -89,8 +90,8 @@ public:
                 counterparts.emplace(node, categoryFor(*category, destination));
                 return true;
             }
-            if (const auto* recipe = as<PRecipe>(node)) {
-                if (!prompter_.progress(result_.recipesMerged, total)) {
+            if (auto* recipe = as<PRecipe>(node)) {
+                if (!prompter_.progress(done_, total_)) {
                     result_.stopped = true;
                     return false;
                 }
@@ -113,88 +114,140 @@ private:
         return created;
     }
 
-    void mergeRecipe(const PRecipe& imported, PItem* destination)
+    void mergeRecipe(PRecipe& imported, PItem* destination)
     {
         auto* recipe = emplaceChild<PRecipe>(destination);
         copyFields(imported, *recipe, [](const auto&) { return true; });
         result_.lastRecipe = recipe;
-        for (const PItem* child = imported.FirstChild; child && !result_.stopped; child = child->Next)
-            if (const auto* ingredient = as<PIngredient>(child))
-                mergeIngredient(*ingredient, recipe);
-        ++result_.recipesMerged;
-    }
-
-    void mergeIngredient(const PIngredient& imported, PRecipe* recipe)
-    {
-        std::string name = imported.ProductNameText;
-        std::string manner = imported.Manner;
-        PProduct* product = names_.product(name);
-        PCat* category = names_.container(imported.CategoryNameText);
-        if (!product && !category) {
-            if (promptImport_) {
-                UnknownProductAnswer answer = prompter_.unknownProduct({name, manner, imported.CategoryNameText});
-                for (PCat* created : answer.createdCategories)
-                    names_.add(created);
-                if (answer.doNotAskAgain)
-                    promptImport_ = false;
-                if (answer.choice == UnknownProductAnswer::Choice::StopImport)
-                    result_.stopped = true;
-                if (answer.choice != UnknownProductAnswer::Choice::Add)
-                    return;
-                if (const std::string edited(trimmed(answer.productName)); !edited.empty() && edited != name) {
-                    name = edited;
-                    product = names_.product(name);
-                }
-                manner = trimmed(answer.manner);
-                category = answer.category;
-            } else {
-                category = untitledCategory();
+        ++done_;
+        bool keepGoing = true;
+        for (PItem* child = imported.FirstChild; child;) {
+            PItem* next = child->Next;
+            if (auto* ingredient = as<PIngredient>(child)) {
+                if (result_.stopped)
+                    ++result_.ingredientsLeftOut;
+                else
+                    mergeIngredient(*ingredient, recipe);
             }
+            if (++done_ % IngredientsPerStep == 0)
+                keepGoing = prompter_.progress(done_, total_) && keepGoing;
+            child = next;
         }
-        if (!product && !category)
-            return;
-        if (!product)
-            product = newProduct(imported, name, category);
-        auto* ingredient = emplaceChild<PIngredient>(recipe);
-        ingredient->Amount = imported.Amount;
-        ingredient->AmountNum = imported.AmountNum;
-        ingredient->AmountDen = imported.AmountDen;
-        ingredient->UnitName = imported.UnitName;
-        ingredient->Manner = std::move(manner);
-        ingredient->Product = product;
+        ++result_.recipesMerged;
+        result_.stopped = result_.stopped || !keepGoing;
     }
 
+    void mergeIngredient(PIngredient& imported, PRecipe* recipe)
+    {
+        std::string manner = imported.Manner;
+        PProduct* product = productFor(imported, manner);
+        if (!product) {
+            ++result_.ingredientsLeftOut;
+            return;
+        }
+        // The imported node moves over: a million ingredients are not copied.
+        std::unique_ptr<PItem> node = detachNode(&imported);
+        imported.Product = product;
+        imported.Manner = std::move(manner);
+        imported.Checked = true;
+        imported.Marked = false;
+        Text().swap(imported.ProductNameText);
+        Text().swap(imported.CategoryNameText);
+        appendChild(recipe, std::move(node));
+    }
+
+    // The product the ingredient links, found, chosen or made; none when it is left out.
+    PProduct* productFor(const PIngredient& imported, std::string& manner)
+    {
+        const std::string& name = imported.ProductNameText;
+        if (PProduct* found = products_.exact(name))
+            return found;
+        if (const auto alias = aliases_.find(upperAscii(name)); alias != aliases_.end())
+            return alias->second;
+        PCat* named = containers_.find(imported.CategoryNameText);
+        if (!asking_)
+            return newProduct(imported, name, named ? named : lastChosen_ ? lastChosen_ : untitledCategory());
+        PProduct* suggestion = products_.similar(name);
+        if (named && !suggestion)
+            return newProduct(imported, name, named);
+        return ask(imported, {name, manner, imported.CategoryNameText, suggestion}, manner);
+    }
+
+    PProduct* ask(const PIngredient& imported, const UnknownProduct& question, std::string& manner)
+    {
+        UnknownProductAnswer answer = prompter_.unknownProduct(question);
+        for (PCat* created : answer.createdCategories)
+            containers_.add(created);
+        if (answer.category)
+            lastChosen_ = answer.category;
+        if (answer.doNotAskAgain)
+            asking_ = false;
+        manner = trimmed(answer.manner);
+        switch (answer.choice) {
+        case UnknownProductAnswer::Choice::StopImport:
+            result_.stopped = true;
+            return nullptr;
+        case UnknownProductAnswer::Choice::DontAdd:
+            return nullptr;
+        case UnknownProductAnswer::Choice::UseProduct:
+            if (answer.product)
+                aliases_.try_emplace(upperAscii(question.productName), answer.product);
+            return answer.product;
+        case UnknownProductAnswer::Choice::Add:
+            break;
+        }
+        std::string name(question.productName);
+        if (const std::string_view edited = trimmed(answer.productName); !edited.empty() && edited != name) {
+            name = edited;
+            if (PProduct* found = products_.exact(name))
+                return found;
+        }
+        return answer.category ? newProduct(imported, std::move(name), answer.category) : nullptr;
+    }
+
+    // Amount 1 in the unit's readable name: what one buys, not a recipe's share.
     PProduct* newProduct(const PIngredient& imported, std::string name, PCat* category)
     {
         auto* product = emplaceChild<PProduct>(category);
         product->Caption = std::move(name);
-        product->Amount = imported.Amount;
-        product->UnitName = imported.UnitName;
-        names_.add(product);
+        product->Amount = 1;
+        const Unit* unit = findUnit(imported.UnitName);
+        product->UnitName = unit ? unit->name : imported.UnitName;
+        products_.add(product);
+        ++result_.productsMade;
         return product;
     }
 
     PCat* untitledCategory()
     {
-        if (PCat* found = names_.container(UntitledName))
+        if (PCat* found = containers_.find(UntitledName))
             return found;
         auto* created = emplaceChild<PCategory>(groceryRoot_);
         created->Caption = UntitledName;
-        names_.add(created);
+        containers_.add(created);
         return created;
     }
 
     PItem* recipeRoot_;
     PItem* groceryRoot_;
-    GroceryNames names_;
-    bool& promptImport_;
+    ProductNames products_;
+    ContainerNames containers_;
+    // Whether unknown products are asked about: the preference, until the
+    // user asks not to be asked again in this import.
+    bool asking_;
     ImportMergePrompter& prompter_;
+    // The category chosen last in the window.
+    PCat* lastChosen_ = nullptr;
+    // Names the user linked to another product, in upper case.
+    std::unordered_map<std::string, PProduct*> aliases_;
+    int64_t done_ = 0;
+    int64_t total_ = 0;
     ImportMergeResult result_;
 };
 
 } // namespace
 
-ImportMergeResult mergeImportedRecipes(PItem* recipeRoot, PItem* groceryRoot, const PItem* imported, bool& promptImport,
+ImportMergeResult mergeImportedRecipes(PItem* recipeRoot, PItem* groceryRoot, PItem* imported, bool promptImport,
                                        ImportMergePrompter& prompter)
 {
     return ImportMerge(recipeRoot, groceryRoot, promptImport, prompter).run(imported);

@@ -9,24 +9,36 @@
 
 namespace listrel {
 
-// An ingredient line: the quantity in the first seven columns, a blank, the
-// unit, then the product's name. Two-letter units leave the unit's third
-// column blank; a three-letter unit runs into the name.
+// An ingredient: the quantity of the whole recipe right-aligned in the
+// first seven columns, a blank, the unit's two-letter code, a blank, then
+// the product's name from column 11.
+inline constexpr size_t QuantityWidth = 7;
 inline constexpr size_t UnitColumn = 8;
-inline constexpr size_t UnitWidth = 3;
+inline constexpr size_t UnitWidth = 2;
 inline constexpr size_t NameColumn = 11;
-// Where the second ingredient of a line of two columns starts.
-inline constexpr size_t SecondColumn = 40;
+// A line of two ingredients holds the left one in its first 39 columns,
+// two blanks, and the right one from column 41 on.
+inline constexpr size_t LeftColumnWidth = 39;
+inline constexpr size_t RightColumn = 41;
 
-inline constexpr std::string_view RecipeHeader = "---------- Recipe via Meal-Master (tm) v8.05";
+inline constexpr std::string_view RecipeStart = "---------- Recipe via Meal-Master (tm) v8.05";
 inline constexpr std::string_view RecipeEnd = "-----";
 
 // Lines that begin with five dashes or five letters M:
-// - Header: dashes and a text, "---------- Recipe via Meal-Master (tm) v8.05";
-// - Section: a text between dashes, "MMMMM--------SAUCE---------";
-// - End: nothing but the marker, "-----" or "MMMMM".
-enum class Marker { None, Header, Section, End };
+// - Start: a text that mentions Meal-Master in any letter case, whatever
+//   else it says ("---------- Recipe via Meal-Master (tm) v8.05",
+//   "----- Exported by SomeProgram [Meal-Master Export Format] -----");
+// - Heading: any other text, which names a part of the ingredients
+//   ("MMMMM-------TOPPING-------", "-----Dry Ingredients-----");
+// - End: nothing but the marker and more dashes ("-----", "MMMMM", a row of dashes).
+enum class Marker { None, Start, Heading, End };
 
-Marker markerOf(std::string_view line);
+struct MarkerLine {
+    Marker kind = Marker::None;
+    // A heading's text without the dashes and blanks around it.
+    std::string_view heading;
+};
+
+MarkerLine markerOf(std::string_view line);
 
 } // namespace listrel

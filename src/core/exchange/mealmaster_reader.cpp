@@ -1,111 +1,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exchange/mealmaster_reader.h"
 
-#include "exchange/mealmaster_amount.h"
+#include "exchange/imported_text.h"
+#include "exchange/line_cursor.h"
+#include "exchange/mealmaster_ingredient.h"
 #include "exchange/mealmaster_layout.h"
 #include "grocery/category_tree.h"
+#include "grocery/product_entry.h"
 #include "io/files.h"
 #include "model/item_tree.h"
 #include "model/text.h"
-#include "text/text_codec.h"
 #include "text/text_lines.h"
 
-#include <QStringDecoder>
-
 #include <algorithm>
+#include <functional>
+#include <optional>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace listrel {
 
 namespace {
 
-// Fields are padded with blanks and tabs.
 constexpr std::string_view Blanks = " \t";
-
-std::string_view column(std::string_view line, size_t from, size_t width = std::string_view::npos)
-{
-    return from < line.size() ? line.substr(from, width) : std::string_view();
-}
-
-// The text after `field` when the trimmed line starts with it.
-std::optional<std::string_view> headerField(std::string_view line, std::string_view field)
-{
-    line = trimmed(line, Blanks);
-    if (!line.starts_with(field))
-        return std::nullopt;
-    return trimmed(line.substr(field.size()), Blanks);
-}
-
-// "4 servings" gives 4, "1 loaf" 1; no number, or 0, gives 1.
-uint16_t servingsOf(std::string_view yield)
-{
-    uint32_t servings = 0;
-    for (const char c : yield) {
-        if (c < '0' || c > '9')
-            break;
-        servings = std::min<uint32_t>(servings * 10 + static_cast<uint32_t>(c - '0'), UINT16_MAX);
-    }
-    return static_cast<uint16_t>(std::max<uint32_t>(servings, 1));
-}
-
-// Cut to the longest name, without the blanks the cut may leave at its end.
-std::string cutName(std::string_view name)
-{
-    return std::string(trimmed(name.substr(0, MaxNameLength), Blanks));
-}
-
-bool isQuantityCharacter(char c)
-{
-    return (c >= '0' && c <= '9') || c == ' ' || c == '.' || c == ',' || c == '/' || c == '-'
-        || (static_cast<unsigned char>(c) >= 0xBC && static_cast<unsigned char>(c) <= 0xBE);
-}
-
-// One ingredient's columns, from `offset` (0, or the second column).
-struct IngredientColumns {
-    std::string_view quantity;
-    std::string_view unit;
-    std::string_view name;
-    // A continuation line: its name goes on the name of the ingredient above.
-    bool continues = false;
-};
-
-IngredientColumns ingredientColumns(std::string_view part)
-{
-    IngredientColumns columns;
-    columns.quantity = trimmed(column(part, 0, QuantityWidth), Blanks);
-    const std::string_view afterQuantity = trimmed(column(part, QuantityWidth), Blanks);
-    if (columns.quantity.empty() && afterQuantity.starts_with('-')) {
-        columns.continues = true;
-        columns.name = trimmed(afterQuantity.substr(1), Blanks);
-        return columns;
-    }
-    columns.unit = trimmed(column(part, UnitColumn, UnitWidth), Blanks);
-    columns.name = trimmed(column(part, NameColumn), Blanks);
-    return columns;
-}
-
-// Whether `part` is shaped like an ingredient with a quantity: the
-// quantity column holds a number and the column after it is blank.
-bool hasQuantity(std::string_view part)
-{
-    const std::string_view quantity = column(part, 0, QuantityWidth);
-    return std::all_of(quantity.begin(), quantity.end(), isQuantityCharacter)
-        && quantity.find_first_of("0123456789\xBC\xBD\xBE") != std::string_view::npos
-        && (part.size() <= QuantityWidth || part[QuantityWidth] == ' ')
-        && !trimmed(column(part, NameColumn), Blanks).empty();
-}
-
-// Where a second ingredient starts on a line of two columns, or npos.
-size_t secondColumn(std::string_view line)
-{
-    if (line.size() <= SecondColumn + NameColumn || line[SecondColumn - 1] != ' ')
-        return std::string_view::npos;
-    const std::string_view part = line.substr(SecondColumn);
-    const std::string_view quantity = part.substr(0, QuantityWidth);
-    const bool shaped = std::all_of(quantity.begin(), quantity.end(), isQuantityCharacter) && part[QuantityWidth] == ' '
-        && part[NameColumn - 1] == ' ' && part[NameColumn] != ' ';
-    return shaped ? SecondColumn : std::string_view::npos;
-}
+constexpr std::string_view LineEnd = "\r\n";
 
 // The levels a tree stream would give the nodes, so that a recipe tree reads
 // alike from either kind of file.
@@ -113,180 +32,503 @@ constexpr int32_t CategoryLevel = 1;
 constexpr int32_t RecipeLevel = 2;
 constexpr int32_t IngredientLevel = 3;
 
-class Reader {
-public:
-    Reader(std::string_view text, std::string_view uncategorised)
-        : lines_(text)
-        , uncategorised_(uncategorised)
-        , root_(std::make_unique<PItem>())
-    {
-        root_->Level = 0;
-    }
+// How long the name of a skipped recipe may be in the report.
+constexpr size_t SkippedNameLength = 80;
 
-    std::unique_ptr<PItem> read()
+char lowerAscii(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool equalIgnoringCase(std::string_view text, std::string_view lower)
+{
+    return text.size() == lower.size()
+        && std::equal(text.begin(), text.end(), lower.begin(), [](char a, char b) { return lowerAscii(a) == b; });
+}
+
+// Cut to the longest name, without the blanks the cut may leave at its end.
+std::string cutName(std::string_view name, size_t length = MaxNameLength)
+{
+    return std::string(trimmed(name.substr(0, length), Blanks));
+}
+
+enum class Field { Title, Categories, Servings, Yield };
+
+struct HeaderField {
+    Field field;
+    std::string_view value;
+    // The column the value starts in; a line indented as far continues it.
+    size_t valueColumn;
+};
+
+// "Title:", "Categories:", "Servings:" or "Yield:" at the start of the line
+// after blanks, in any letter case.
+std::optional<HeaderField> headerField(std::string_view line)
+{
+    static constexpr std::pair<std::string_view, Field> Names[] = {
+        {"title:", Field::Title},
+        {"categories:", Field::Categories},
+        {"servings:", Field::Servings},
+        {"yield:", Field::Yield},
+    };
+    const size_t start = line.find_first_not_of(Blanks);
+    if (start == std::string_view::npos)
+        return std::nullopt;
+    const std::string_view text = line.substr(start);
+    for (const auto& [name, field] : Names) {
+        if (text.size() < name.size() || !equalIgnoringCase(text.substr(0, name.size()), name))
+            continue;
+        const std::string_view value = text.substr(name.size());
+        const size_t valueStart = value.find_first_not_of(Blanks);
+        return HeaderField{field, trimmed(value, Blanks),
+                           start + name.size() + (valueStart == std::string_view::npos ? 0 : valueStart)};
+    }
+    return std::nullopt;
+}
+
+// The recipe's category: the first one named; "None" names none.
+std::string_view categoryOf(std::string_view categories)
+{
+    const std::string_view first = trimmed(categories.substr(0, categories.find(',')), Blanks);
+    return equalIgnoringCase(first, "none") ? std::string_view() : first;
+}
+
+struct TextHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+};
+
+struct Line {
+    std::string_view text;
+    int64_t number = 0;
+    size_t offset = 0;
+};
+
+// Where lines of one kind (replaced characters, NUL bytes) fall among the
+// recipes, which come in the order of the text.
+class LineMarks {
+public:
+    explicit LineMarks(const std::vector<size_t>& offsets) : offsets_(offsets) {}
+
+    // Whether a marked line starts in [from, to); earlier marks are passed over for good.
+    bool within(size_t from, size_t to)
     {
-        bool afterHeader = false;
-        while (!lines_.atEnd()) {
-            const std::string_view line = lines_.next();
-            if (markerOf(line) == Marker::Header)
-                afterHeader = true;
-            else if (afterHeader && headerField(line, "Title:"))
-                afterHeader = readRecipe(*headerField(line, "Title:"));
-        }
-        return std::move(root_);
+        while (next_ < offsets_.size() && offsets_[next_] < from)
+            ++next_;
+        return next_ < offsets_.size() && offsets_[next_] < to;
     }
 
 private:
-    enum class Part { Ingredients, Gap, Instructions };
+    const std::vector<size_t>& offsets_;
+    size_t next_ = 0;
+};
 
-    // Reads one recipe after its title line; true when it ended at the
-    // header of the next one.
-    bool readRecipe(std::string_view title)
+class Reader {
+public:
+    Reader(const ImportedText& text, std::string_view uncategorised)
+        : lines_(text.text())
+        , uncategorised_(uncategorised)
+        , replaced_(text.replacedLines())
+        , binary_(text.binaryLines())
+        , root_(std::make_unique<PItem>())
     {
-        auto recipe = std::make_unique<PRecipe>();
-        recipe->Level = RecipeLevel;
-        recipe->Caption = cutName(title);
-        recipe->Servings = 1;
+        root_->Level = 0;
+        report_.encoding = text.encoding();
+    }
+
+    MealMasterImport read()
+    {
+        while (held_ || !lines_.atEnd()) {
+            const Line line = nextLine();
+            if (markerOf(line.text).kind == Marker::Start)
+                readRecipe(line);
+        }
+        return {std::move(root_), std::move(report_)};
+    }
+
+private:
+    enum class Part { Ingredients, Gap, AfterHeading, Instructions };
+
+    struct Header {
+        std::optional<std::string_view> title;
         std::string_view category;
+        std::optional<std::string_view> servings;
+        std::optional<std::string_view> yield;
+        // The first text after the start line, which names a recipe without a title.
+        std::string_view firstText;
+    };
+
+    Line nextLine()
+    {
+        if (held_)
+            return *std::exchange(held_, std::nullopt);
+        const std::string_view text = lines_.next();
+        return {text, lines_.lineNumber(), lines_.offset()};
+    }
+
+    bool atEnd() const { return !held_ && lines_.atEnd(); }
+
+    // Where what has been read of the text ends; a line held back is not read.
+    size_t readUpTo() const { return held_ ? held_->offset : lines_.readUpTo(); }
+
+    void readRecipe(const Line& start)
+    {
+        start_ = start;
+        Header header;
         int blanks = 0;
-        std::string_view line;
-        // The header's fields follow the title line by line, up to the first blank line.
-        for (;;) {
-            if (lines_.atEnd())
-                return finish(std::move(recipe), category, false);
-            line = lines_.next();
-            if (isBlank(line)) {
-                ++blanks;
-            } else if (blanks > 0) {
-                break;
-            } else if (const auto categories = headerField(line, "Categories:")) {
-                category = trimmed(categories->substr(0, categories->find(',')), Blanks);
-            } else if (const auto yield = headerField(line, "Yield:")) {
-                recipe->Servings = servingsOf(*yield);
-            } else if (const auto servings = headerField(line, "Servings:")) {
-                recipe->Servings = servingsOf(*servings);
-            } else {
-                break;
+        std::optional<Line> first;
+        std::optional<HeaderField> lastField;
+        while (!first) {
+            if (atEnd())
+                return endHeader(header);
+            const Line line = nextLine();
+            const Marker marker = markerOf(line.text).kind;
+            if (marker == Marker::Start)
+                held_ = line;
+            if (marker == Marker::Start || marker == Marker::End)
+                return endHeader(header);
+            // The fields end at the first blank line after the title.
+            if (const auto field = blanks == 0 ? headerField(line.text) : std::nullopt) {
+                takeField(header, *field);
+                lastField = field;
+                continue;
             }
+            if (isBlank(line.text)) {
+                if (header.title)
+                    ++blanks;
+                lastField.reset();
+                continue;
+            }
+            if (!header.title) {
+                if (header.firstText.empty())
+                    header.firstText = trimmed(line.text, Blanks);
+                continue;
+            }
+            // A line indented as far as the field's value above continues it ("Categories:" over two lines).
+            if (blanks == 0 && lastField && line.text.find_first_not_of(Blanks) >= lastField->valueColumn)
+                continue;
+            first = line;
         }
-        // Two blank lines after the header: a recipe without ingredients.
-        Part part = blanks >= 2 && !hasQuantity(line) && markerOf(line) != Marker::Section ? Part::Instructions
-                                                                                           : Part::Ingredients;
-        recipe_ = recipe.get();
+        readBody(header, *first, blanks);
+    }
+
+    static void takeField(Header& header, const HeaderField& field)
+    {
+        switch (field.field) {
+        case Field::Title:
+            if (!header.title)
+                header.title = field.value;
+            break;
+        case Field::Categories:
+            header.category = categoryOf(field.value);
+            break;
+        case Field::Servings:
+            header.servings = field.value;
+            break;
+        case Field::Yield:
+            header.yield = field.value;
+            break;
+        }
+    }
+
+    // The recipe ended within its header: a recipe without ingredients and
+    // instructions, or a damaged one without a title.
+    void endHeader(const Header& header)
+    {
+        if (!header.title || header.title->empty())
+            return skip(header, SkippedRecipe::Reason::NoTitle);
+        startRecipe(header);
+        finish(header);
+    }
+
+    void readBody(const Header& header, Line line, int blanks)
+    {
+        if (header.title->empty()) {
+            skipToEnd();
+            return skip(header, SkippedRecipe::Reason::NoTitle);
+        }
+        startRecipe(header);
+        // Two blank lines after the header: no ingredients, only instructions.
+        part_ = Part::Ingredients;
+        if (blanks >= 2 && markerOf(line.text).kind == Marker::None && !inIngredientColumns(line.text)) {
+            part_ = Part::Instructions;
+            instructionsStarted_ = true;
+            for (int extra = 2; extra < blanks; ++extra)
+                addInstruction({});
+        }
+        while (bodyLine(line) && !atEnd())
+            line = nextLine();
+        finish(header);
+    }
+
+    // Takes one line of the ingredients or instructions; false at the end of the recipe.
+    bool bodyLine(const Line& line)
+    {
+        const MarkerLine marker = markerOf(line.text);
+        switch (marker.kind) {
+        case Marker::Start:
+            held_ = line;
+            return false;
+        case Marker::End:
+            endLine_ = true;
+            return false;
+        case Marker::Heading:
+            // Kept in the instructions: an ingredient must always name a product.
+            addInstruction(marker.heading);
+            part_ = instructionsStarted_ ? Part::AfterHeading : Part::Ingredients;
+            gapBlanks_ = 0;
+            return true;
+        case Marker::None:
+            break;
+        }
+        if (part_ == Part::Instructions) {
+            addInstruction(line.text);
+        } else if (isBlank(line.text)) {
+            if (part_ == Part::Ingredients)
+                part_ = Part::Gap;
+            ++gapBlanks_;
+        } else if (part_ == Part::Ingredients || inIngredientColumns(line.text)) {
+            part_ = Part::Ingredients;
+            gapBlanks_ = 0;
+            addIngredients(line.text);
+        } else {
+            // The layout puts one blank line after the ingredients; more belong to the instructions.
+            flushGap(part_ == Part::Gap ? 1 : 0);
+            part_ = Part::Instructions;
+            instructionsStarted_ = true;
+            addInstruction(line.text);
+        }
+        return true;
+    }
+
+    void flushGap(int layoutBlanks)
+    {
+        for (int blank = layoutBlanks; blank < gapBlanks_; ++blank)
+            addInstruction({});
+        gapBlanks_ = 0;
+    }
+
+    void skipToEnd()
+    {
+        while (!atEnd()) {
+            const Line line = nextLine();
+            const Marker marker = markerOf(line.text).kind;
+            if (marker == Marker::Start)
+                held_ = line;
+            if (marker == Marker::Start || marker == Marker::End)
+                return;
+        }
+    }
+
+    void startRecipe(const Header& header)
+    {
+        recipe_ = std::make_unique<PRecipe>();
+        recipe_->Level = RecipeLevel;
+        recipe_->Servings = servingsOf(header.servings ? *header.servings : header.yield.value_or(""));
         last_[0] = last_[1] = nullptr;
+        ingredients_ = 0;
         instructions_.clear();
-        for (;;) {
-            const Marker marker = markerOf(line);
-            if (marker == Marker::End || marker == Marker::Header)
-                return finish(std::move(recipe), category, marker == Marker::Header);
-            if (marker == Marker::Section) {
-                part = Part::Ingredients;
-            } else if (part == Part::Instructions) {
-                addInstruction(line);
-            } else if (isBlank(line)) {
-                part = Part::Gap;
-            } else if (part == Part::Ingredients || hasQuantity(line)) {
-                part = Part::Ingredients;
-                addIngredients(line);
-            } else {
-                part = Part::Instructions;
-                addInstruction(line);
-            }
-            if (lines_.atEnd())
-                return finish(std::move(recipe), category, false);
-            line = lines_.next();
+        instructionsStarted_ = false;
+        gapBlanks_ = 0;
+        endLine_ = false;
+    }
+
+    // "4 servings" gives 4, "4 to 6" 4, "1 loaf" 1; no number, or 0, gives 1.
+    uint16_t servingsOf(std::string_view yield)
+    {
+        uint64_t servings = 0;
+        for (const char c : yield) {
+            if (c < '0' || c > '9')
+                break;
+            servings = std::min<uint64_t>(servings * 10 + static_cast<uint64_t>(c - '0'), UINT32_MAX);
         }
+        if (servings > UINT16_MAX) {
+            ++report_.valuesReset;
+            return 1;
+        }
+        return static_cast<uint16_t>(std::max<uint64_t>(servings, 1));
     }
 
     void addIngredients(std::string_view line)
     {
-        const size_t second = secondColumn(line);
-        addIngredient(line.substr(0, second), 0);
-        if (second != std::string_view::npos)
-            addIngredient(line.substr(second), 1);
+        const size_t right = rightColumnOf(line);
+        addIngredient(line.substr(0, right), 0);
+        if (right != std::string_view::npos)
+            addIngredient(line.substr(right), 1);
     }
 
-    void addIngredient(std::string_view part, int side)
+    void addIngredient(std::string_view part, int column)
     {
-        const IngredientColumns columns = ingredientColumns(part);
-        if (columns.name.empty())
+        const IngredientText text = readIngredientText(part);
+        if (text.name.empty())
             return;
-        if (columns.continues && last_[side]) {
-            last_[side]->ProductNameText.append(" ").append(columns.name);
+        if (text.continues && last_[column]) {
+            continueName(*last_[column], text.name);
             return;
         }
-        auto* ingredient = emplaceChild<PIngredient>(recipe_);
+        auto* ingredient = emplaceChild<PIngredient>(recipe_.get());
         ingredient->Level = IngredientLevel;
-        const auto quantity = parseMealMasterAmount(columns.quantity);
-        ingredient->Amount = quantity ? static_cast<float>(*quantity / recipe_->Servings) : 1.0F;
-        ingredient->UnitName = columns.unit;
-        ingredient->ProductNameText = columns.name;
-        last_[side] = ingredient;
+        ++ingredients_;
+        ingredient->Checked = true;
+        ingredient->Amount = amountPerServing(text.quantity);
+        ingredient->UnitName = text.unit ? text.unit->name : text.unknownUnit;
+        setName(*ingredient, text.name);
+        last_[column] = ingredient;
+    }
+
+    float amountPerServing(std::optional<double> quantity)
+    {
+        if (!quantity)
+            return 0;
+        if (*quantity > MaxAmount) {
+            ++report_.valuesReset;
+            return 0;
+        }
+        return static_cast<float>(*quantity / recipe_->Servings);
+    }
+
+    // The name before the first ";" names the product, the rest is the manner.
+    static void setName(PIngredient& ingredient, std::string_view text)
+    {
+        const size_t semicolon = text.find(';');
+        const std::string_view name = trimmed(text.substr(0, semicolon), Blanks);
+        if (semicolon == std::string_view::npos || name.empty()) {
+            ingredient.ProductNameText = text;
+            return;
+        }
+        ingredient.ProductNameText = name;
+        ingredient.Manner = trimmed(text.substr(semicolon + 1), Blanks);
+    }
+
+    static void continueName(PIngredient& ingredient, std::string_view more)
+    {
+        if (!ingredient.Manner.empty()) {
+            ingredient.Manner.append(" ").append(more);
+            return;
+        }
+        std::string text = ingredient.ProductNameText + ' ' + std::string(more);
+        ingredient.ProductNameText.clear();
+        setName(ingredient, text);
     }
 
     void addInstruction(std::string_view line)
     {
         // The writer puts a blank in front of a line that would read as a marker.
-        if (line.starts_with(' ') && markerOf(line.substr(1)) != Marker::None)
+        if (line.starts_with(' ') && markerOf(line.substr(1)).kind != Marker::None)
             line.remove_prefix(1);
-        instructions_.append(line).append("\r\n");
-        if (!isBlank(line))
-            instructionsEnd_ = instructions_.size() - 2;
+        instructions_.push_back(line);
     }
 
-    bool finish(std::unique_ptr<PRecipe> recipe, std::string_view category, bool atHeader)
+    // The instructions without the line end after the last line and without
+    // the blank line the layout puts before the end line; without an end
+    // line, without any blank lines at their end.
+    std::string takeInstructions()
     {
-        instructions_.resize(std::min(instructions_.size(), instructionsEnd_));
-        recipe->Instructions = std::move(instructions_);
+        while (!instructions_.empty() && isBlank(instructions_.back())) {
+            instructions_.pop_back();
+            if (endLine_)
+                break;
+        }
+        size_t size = 0;
+        for (const std::string_view line : instructions_)
+            size += line.size() + LineEnd.size();
+        std::string text;
+        text.reserve(size);
+        for (size_t line = 0; line < instructions_.size(); ++line) {
+            if (line > 0)
+                text += LineEnd;
+            text += instructions_[line];
+        }
         instructions_.clear();
-        instructionsEnd_ = 0;
-        appendChild(categoryNamed(category.empty() ? uncategorised_ : category), std::move(recipe));
-        return atHeader;
+        return text;
     }
 
+    void finish(const Header& header)
+    {
+        const size_t end = readUpTo();
+        if (binary_.within(start_.offset, end))
+            return skip(header, SkippedRecipe::Reason::Binary);
+        recipe_->Caption = cutName(*header.title);
+        recipe_->Instructions = takeInstructions();
+        report_.recipesWithReplacements += replaced_.within(start_.offset, end);
+        ++report_.recipesRead;
+        report_.ingredientsRead += ingredients_;
+        appendChild(categoryNamed(header.category.empty() ? uncategorised_ : header.category), std::move(recipe_));
+    }
+
+    void skip(const Header& header, SkippedRecipe::Reason reason)
+    {
+        recipe_.reset();
+        instructions_.clear();
+        std::string_view name = header.title && !header.title->empty() ? *header.title : header.firstText;
+        if (name.empty())
+            name = trimmed(start_.text, Blanks);
+        report_.skipped.push_back({cutName(name, SkippedNameLength), start_.number, reason});
+    }
+
+    // Looked up without making a text, as every recipe asks.
     PRecipeCat* categoryNamed(std::string_view name)
     {
-        const std::string caption = cutName(name);
-        auto [found, added] = categories_.try_emplace(upperAscii(caption), nullptr);
-        if (added) {
-            found->second = emplaceChild<PRecipeCat>(root_.get());
-            found->second->Caption = caption;
-            found->second->Level = CategoryLevel;
-        }
-        return found->second;
+        const std::string_view caption = trimmed(name.substr(0, MaxNameLength), Blanks);
+        char upper[MaxNameLength];
+        std::transform(caption.begin(), caption.end(), upper, [](char c) { return upperAscii(c); });
+        const std::string_view key(upper, caption.size());
+        if (const auto found = categories_.find(key); found != categories_.end())
+            return found->second;
+        auto* category = emplaceChild<PRecipeCat>(root_.get());
+        category->Caption = caption;
+        category->Level = CategoryLevel;
+        categories_.emplace(key, category);
+        return category;
     }
 
-    LineReader lines_;
+    LineCursor lines_;
+    std::optional<Line> held_;
     std::string_view uncategorised_;
+    LineMarks replaced_;
+    LineMarks binary_;
     std::unique_ptr<PItem> root_;
-    std::unordered_map<std::string, PRecipeCat*> categories_;
-    PRecipe* recipe_ = nullptr;
+    MealMasterReport report_;
+    // The categories made, by their names in upper case.
+    std::unordered_map<std::string, PRecipeCat*, TextHash, std::equal_to<>> categories_;
+
+    // The recipe being read.
+    Line start_;
+    std::unique_ptr<PRecipe> recipe_;
+    Part part_ = Part::Ingredients;
     // The last ingredient of each column, which a continuation line continues.
     PIngredient* last_[2] = {};
-    std::string instructions_;
-    // The length of the instructions up to their last line that is not blank.
-    size_t instructionsEnd_ = 0;
+    int64_t ingredients_ = 0;
+    // The lines of the instructions, in the text.
+    std::vector<std::string_view> instructions_;
+    // Whether instruction text has come: a heading after it may head notes, not ingredients.
+    bool instructionsStarted_ = false;
+    // Blank lines passed since the ingredients or a heading.
+    int gapBlanks_ = 0;
+    // The recipe ended at an end line, not at the next recipe or the end of the text.
+    bool endLine_ = false;
 };
 
 } // namespace
 
-std::unique_ptr<PItem> readMealMaster(std::string_view text, std::string_view uncategorised)
+MealMasterImport readMealMaster(const ImportedText& text, std::string_view uncategorised)
 {
     return Reader(text, uncategorised).read();
 }
 
-std::string mealMasterText(std::string bytes)
+MealMasterImport readMealMaster(std::string_view bytes, std::string_view uncategorised, TextEncoding encoding)
 {
-    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
-        return bytes;
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
-    return utf8.hasError() ? bytes : toCp1252(text);
+    return readMealMaster(ImportedText(bytes, encoding), uncategorised);
 }
 
-std::unique_ptr<PItem> loadMealMaster(const QString& path, std::string_view uncategorised)
+MealMasterImport readPastedMealMaster(QStringView text, std::string_view uncategorised)
 {
-    return readMealMaster(mealMasterText(readWholeFile(path)), uncategorised);
+    return readMealMaster(ImportedText(text), uncategorised);
+}
+
+MealMasterImport loadMealMaster(const QString& path, std::string_view uncategorised, TextEncoding encoding)
+{
+    return readMealMaster(readWholeFile(path), uncategorised, encoding);
 }
 
 } // namespace listrel

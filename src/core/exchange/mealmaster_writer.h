@@ -8,7 +8,9 @@
 #include <string>
 
 // Writing MealMaster text (*.mmf) that this program's reader, and the
-// readers of other programs, read back column by column.
+// readers of other programs, read back column by column: units by their
+// MealMaster codes, quantities as the format's writers write them, the
+// manner after "; ".
 
 namespace listrel {
 
@@ -16,7 +18,8 @@ namespace listrel {
 // ticks of the categories around it, with all its ingredients. A recipe
 // names the category that holds it; an ingredient names its product, or
 // the product named in ProductNameText when it links none (a recipe tree
-// read from a file). Lines end with CR LF.
+// read from a file). A unit without a MealMaster code goes in front of the
+// name. Lines end with CR LF.
 std::string writeMealMaster(const PItem* recipeRoot);
 // Atomic; raises FileWriteError.
 void saveMealMaster(const QString& path, const PItem* recipeRoot);

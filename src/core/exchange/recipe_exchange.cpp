@@ -20,9 +20,9 @@ void saveRecipeExchange(const QString& path, PItem* recipeRoot)
     writeFileAtomically(path, writeRecipeExchange(recipeRoot));
 }
 
-std::unique_ptr<PItem> readRecipeExchange(std::string_view bytes)
+std::unique_ptr<PItem> readRecipeExchange(std::string_view bytes, size_t* valuesReset)
 {
-    return readSingleTreeFile(bytes, TreeShape::Recipes);
+    return readSingleTreeFile(bytes, TreeShape::Recipes, valuesReset);
 }
 
 std::unique_ptr<PItem> loadRecipeExchange(const QString& path)

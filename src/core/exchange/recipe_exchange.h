@@ -25,8 +25,9 @@ void saveRecipeExchange(const QString& path, PItem* recipeRoot);
 
 // The file's recipe tree below a new root. Its ingredients link no product
 // and carry the names in CategoryNameText and ProductNameText. Raises
-// WrongVersionError, or StreamReadError for damaged content.
-std::unique_ptr<PItem> readRecipeExchange(std::string_view bytes);
+// WrongVersionError, or StreamReadError for damaged content. A value beyond
+// its range is replaced and added to `valuesReset`, when given.
+std::unique_ptr<PItem> readRecipeExchange(std::string_view bytes, size_t* valuesReset = nullptr);
 // Also raises FileOpenError.
 std::unique_ptr<PItem> loadRecipeExchange(const QString& path);
 

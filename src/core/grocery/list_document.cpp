@@ -90,29 +90,15 @@ void saveListDocument(const QString& path, PItem* groceryRoot)
     writeFileAtomically(path, writeListDocument(groceryRoot));
 }
 
-std::unique_ptr<PItem> readListDocument(std::string_view bytes)
+std::unique_ptr<PItem> readListDocument(std::string_view bytes, size_t* valuesReset)
 {
-    std::unique_ptr<PItem> root = readSingleTreeFile(bytes, TreeShape::Grocery);
-    walkForest(root->FirstChild, [](const PItem* node) {
-        const auto* product = as<PProduct>(node);
-        if (!product)
-            return;
-        // Written the other way round, NaN would pass both comparisons.
-        const double amount = product->amount();
-        if (!(amount >= 0 && amount <= MaxAmount) || !(product->Price >= 0 && product->Price <= MaxPrice))
-            throw ListValueError();
-    });
-    return root;
+    return readSingleTreeFile(bytes, TreeShape::Grocery, valuesReset);
 }
 
-ListValueError::ListValueError()
-    : StreamReadError(FileError(FileAction::Read, FileFault::ValueOutOfRange).withLimit(MaxAmount))
+std::unique_ptr<PItem> loadListDocument(const QString& path, size_t* valuesReset)
 {
-}
-
-std::unique_ptr<PItem> loadListDocument(const QString& path)
-{
-    return readFileAs(path, FileKind::GroceryList, readListDocument);
+    return readFileAs(path, FileKind::GroceryList,
+                      [valuesReset](std::string_view bytes) { return readListDocument(bytes, valuesReset); });
 }
 
 void mergeListDocument(PItem* groceryRoot, const PItem* documentRoot)

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,19 +20,12 @@ std::string writeListDocument(PItem* groceryRoot);
 // Atomic; raises FileWriteError.
 void saveListDocument(const QString& path, PItem* groceryRoot);
 
-// Raised for a list document whose amount or price is not a number from 0
-// to the product dialog's limit (a ValueOutOfRange up to MaxAmount): such a
-// list is refused whole.
-class ListValueError : public StreamReadError {
-public:
-    ListValueError();
-};
-
-// The document's tree below a new root. Raises WrongVersionError,
-// ListValueError, or StreamReadError for damaged content.
-std::unique_ptr<PItem> readListDocument(std::string_view bytes);
+// The document's tree below a new root. Raises WrongVersionError, or
+// StreamReadError for damaged content. A value beyond its range is
+// replaced and added to `valuesReset`, when given.
+std::unique_ptr<PItem> readListDocument(std::string_view bytes, size_t* valuesReset = nullptr);
 // Also raises FileOpenError; every error names the file.
-std::unique_ptr<PItem> loadListDocument(const QString& path);
+std::unique_ptr<PItem> loadListDocument(const QString& path, size_t* valuesReset = nullptr);
 
 // Puts the document's products on the list: stores, categories and products
 // are matched by exact name under the same parent, and created where

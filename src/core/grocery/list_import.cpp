@@ -2,9 +2,9 @@
 #include "grocery/list_import.h"
 
 #include "grocery/category_tree.h"
-#include "grocery/product_entry.h"
 #include "model/item_tree.h"
 #include "model/text.h"
+#include "model/value_limits.h"
 #include "text/text_lines.h"
 
 #include <QByteArray>
@@ -33,15 +33,25 @@ Text cutName(std::string_view name)
     return Text(withoutControlsAround(name).substr(0, MaxNameLength));
 }
 
-// "1.5" and "1,5" alike, whatever the locale; 1 for anything else.
-float importedAmount(std::string_view field)
+// An amount when nothing usable is given.
+constexpr float DefaultAmount = 1;
+
+// "1.5" and "1,5" alike, whatever the locale; 1 for anything else. A number
+// beyond the range is replaced and counted in `resets`.
+float importedAmount(std::string_view field, size_t& resets)
 {
     const std::string_view number = withoutControlsAround(field);
     QByteArray text(number.data(), static_cast<qsizetype>(number.size()));
     text.replace(',', '.');
     bool ok = false;
     const double amount = QLocale::c().toDouble(text, &ok);
-    return ok && std::isfinite(amount) && amount >= 0 && amount <= MaxAmount ? static_cast<float>(amount) : 1.0f;
+    // A number too large for a double reads as infinite, without ok.
+    if (!ok && !std::isinf(amount))
+        return DefaultAmount;
+    if (amount >= 0 && amount <= MaxAmount)
+        return static_cast<float>(amount);
+    ++resets;
+    return amount > MaxAmount ? static_cast<float>(MaxAmount) : DefaultAmount;
 }
 
 } // namespace
@@ -52,8 +62,10 @@ ImportHeaderError::ImportHeaderError() : FileError(FileAction::Read, FileFault::
     withDetail("it does not start with " + std::string(ImportHeader));
 }
 
-std::unique_ptr<PItem> readGroceryImport(std::string_view bytes, std::string_view looseCategoryName)
+std::unique_ptr<PItem> readGroceryImport(std::string_view bytes, std::string_view looseCategoryName,
+                                         size_t* valuesReset)
 {
+    size_t resets = 0;
     LineReader lines(bytes);
     if (lines.next() != ImportHeader)
         throw ImportHeaderError();
@@ -77,10 +89,12 @@ std::unique_ptr<PItem> readGroceryImport(std::string_view bytes, std::string_vie
             newCategory(looseCategoryName);
         auto* product = emplaceChild<PProduct>(category);
         product->Caption = cutName(fields[0]);
-        product->Amount = importedAmount(fields.size() > 1 ? fields[1] : std::string_view());
+        product->Amount = importedAmount(fields.size() > 1 ? fields[1] : std::string_view(), resets);
         if (fields.size() > 2)
             product->UnitName = Text(withoutControlsAround(fields[2]));
     }
+    if (valuesReset)
+        *valuesReset += resets;
     return root;
 }
 

@@ -4,6 +4,7 @@
 #include "io/file_error.h"
 #include "model/item.h"
 
+#include <cstddef>
 #include <memory>
 #include <string_view>
 
@@ -30,9 +31,12 @@ public:
 // into a category of their own named `looseCategoryName`, which also names
 // a category line without a name. Names and units lose surrounding blanks;
 // names are cut to 50 characters. An amount
-// takes "." or "," as its decimal point; one that is missing, not a number
-// or out of the product dialog's range is 1. Raises ImportHeaderError.
-std::unique_ptr<PItem> readGroceryImport(std::string_view bytes, std::string_view looseCategoryName);
+// takes "." or "," as its decimal point; one that is missing or not a
+// number is 1. One beyond its range (value_limits.h) is replaced, 1 for a
+// negative one, MaxAmount for one above, and added to `valuesReset` when
+// given. Raises ImportHeaderError.
+std::unique_ptr<PItem> readGroceryImport(std::string_view bytes, std::string_view looseCategoryName,
+                                         size_t* valuesReset = nullptr);
 
 // Moves the categories of an import below `parent`, after its children.
 void appendImport(PItem* parent, std::unique_ptr<PItem> import);

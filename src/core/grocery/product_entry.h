@@ -3,6 +3,7 @@
 
 #include "grocery/product_columns.h"
 #include "model/item.h"
+#include "model/value_limits.h"
 #include "settings/settings.h"
 #include "text/texts.h"
 
@@ -75,13 +76,6 @@ struct Refusal {
     QString text;
     bool selectText = false;
 };
-
-// The largest effective amount and price the dialog takes: far beyond a
-// household's, and small enough for a 32-bit float to keep a price's cents.
-inline constexpr double MaxAmount = 1'000'000;
-inline constexpr double MaxPrice = 1'000'000;
-// Energy, carbohydrates, protein and fat are 16-bit whole numbers.
-inline constexpr double MaxNutritionValue = 65535;
 
 // An amount as typed: a whole part and a fraction (denominator 0 = none).
 // The whole part is a double, so that a number beyond a product's 32-bit

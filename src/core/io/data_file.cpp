@@ -18,11 +18,11 @@ void readFileVersion(ByteReader& in)
     throw WrongVersionError(version);
 }
 
-std::unique_ptr<PItem> readSingleTreeFile(std::string_view bytes, TreeShape shape)
+std::unique_ptr<PItem> readSingleTreeFile(std::string_view bytes, TreeShape shape, size_t* valuesReset)
 {
     ByteReader in(bytes);
     readFileVersion(in);
-    return readTree(in, shape);
+    return readTree(in, shape, {.valuesReset = valuesReset});
 }
 
 } // namespace listrel

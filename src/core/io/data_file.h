@@ -36,7 +36,8 @@ void writeFileVersion(ByteWriter& out);
 void readFileVersion(ByteReader& in);
 
 // The tree of a file of the version and one tree stream, below a new root;
-// raises WrongVersionError or StreamReadError.
-std::unique_ptr<PItem> readSingleTreeFile(std::string_view bytes, TreeShape shape);
+// raises WrongVersionError or StreamReadError. Adds the values it replaced
+// (value_limits.h) to `valuesReset`, when given.
+std::unique_ptr<PItem> readSingleTreeFile(std::string_view bytes, TreeShape shape, size_t* valuesReset = nullptr);
 
 } // namespace listrel

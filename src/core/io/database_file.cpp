@@ -22,16 +22,16 @@ Database Database::empty()
     return {emptyTree(), emptyTree(), emptyTree(), emptyTree(), emptyTree(), emptyTree()};
 }
 
-Database readDatabase(std::string_view bytes)
+Database readDatabase(std::string_view bytes, size_t* valuesReset)
 {
     ByteReader in(bytes);
     readFileVersion(in);
     // Ingredients refer to products by the numbers of the grocery tree just read.
     ProductTable products;
     Database db;
-    db.GroceryTree = readTree(in, TreeShape::Grocery, {.buildProductTable = &products});
-    db.RecipeTree = readTree(in, TreeShape::Recipes, {.linkIngredients = &products});
-    db.EventTree = readTree(in, TreeShape::Events);
+    db.GroceryTree = readTree(in, TreeShape::Grocery, {.buildProductTable = &products, .valuesReset = valuesReset});
+    db.RecipeTree = readTree(in, TreeShape::Recipes, {.linkIngredients = &products, .valuesReset = valuesReset});
+    db.EventTree = readTree(in, TreeShape::Events, {.valuesReset = valuesReset});
     db.UnitList = readTree(in, TreeShape::PickList);
     db.MannerList = readTree(in, TreeShape::PickList);
     db.MealList = readTree(in, TreeShape::PickList);
@@ -49,9 +49,10 @@ std::string writeDatabase(Database& db)
     return out.take();
 }
 
-Database loadDatabaseFile(const QString& path)
+Database loadDatabaseFile(const QString& path, size_t* valuesReset)
 {
-    return readFileAs(path, FileKind::Database, readDatabase);
+    return readFileAs(path, FileKind::Database,
+                      [valuesReset](std::string_view bytes) { return readDatabase(bytes, valuesReset); });
 }
 
 void saveDatabaseFile(const QString& path, Database& database)

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -27,13 +28,14 @@ struct Database {
     static Database empty();
 };
 
-// Raises WrongVersionError, or StreamReadError for damaged content.
-Database readDatabase(std::string_view bytes);
+// Raises WrongVersionError, or StreamReadError for damaged content. A value
+// beyond its range is replaced and added to `valuesReset`, when given.
+Database readDatabase(std::string_view bytes, size_t* valuesReset = nullptr);
 std::string writeDatabase(Database& database);
 
 // Raises FileOpenError, WrongVersionError or StreamReadError, each naming
 // the file as a database.
-Database loadDatabaseFile(const QString& path);
+Database loadDatabaseFile(const QString& path, size_t* valuesReset = nullptr);
 // Atomic; raises FileWriteError.
 void saveDatabaseFile(const QString& path, Database& database);
 

@@ -84,13 +84,6 @@ FileError& FileError::withVersion(int64_t version)
     return *this;
 }
 
-FileError& FileError::withLimit(double limit)
-{
-    limit_ = limit;
-    describe();
-    return *this;
-}
-
 FileError& FileError::withDetail(std::string detail)
 {
     detail_ = std::move(detail);
@@ -140,8 +133,6 @@ std::string englishReason(const FileError& error)
         return "written by another version of the program (file version " + std::to_string(error.version()) + ")";
     case FileFault::WrongKind:
         return error.detail().empty() ? "not a file of this kind" : "not a file of this kind (" + error.detail() + ")";
-    case FileFault::ValueOutOfRange:
-        return "a value out of range";
     }
     return {};
 }

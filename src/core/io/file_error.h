@@ -43,10 +43,9 @@ enum class FileFault : uint8_t {
     SystemError,      // any other errno, kept in systemError()
     TooLarge,         // above MaxFileSize
     // The content's reasons.
-    Damaged,         // content no writer of the program produces
-    WrongVersion,    // a data file of another version, kept in version()
-    WrongKind,       // not the kind of file asked for
-    ValueOutOfRange, // a value beyond what the program keeps, the largest in limit()
+    Damaged,      // content no writer of the program produces
+    WrongVersion, // a data file of another version, kept in version()
+    WrongKind,    // not the kind of file asked for
 };
 
 class FileError : public std::exception {
@@ -64,8 +63,6 @@ public:
     int systemError() const { return systemError_; }
     // The version a file of a WrongVersion holds.
     int64_t version() const { return version_; }
-    // The largest value a ValueOutOfRange allows.
-    double limit() const { return limit_; }
     // What a reader found Damaged, for developers ("unknown record tag").
     const std::string& detail() const { return detail_; }
 
@@ -78,7 +75,6 @@ public:
     // a file names it, and its kind where it knows one, before the error goes on.
     void setFile(const QString& path, std::optional<FileKind> kind);
     FileError& withVersion(int64_t version);
-    FileError& withLimit(double limit);
     FileError& withDetail(std::string detail);
 
     // In English, for the command line and developers: "PATH: cannot open: there is no such file".
@@ -93,7 +89,6 @@ private:
     std::optional<FileKind> kind_;
     int systemError_ = 0;
     int64_t version_ = 0;
-    double limit_ = 0;
     std::string detail_;
     std::string what_;
 };

@@ -3,6 +3,7 @@
 
 #include "io/file_kinds.h"
 #include "io/files.h"
+#include "model/value_limits.h"
 #include "text/message_ids.h"
 
 #include <QLocale>
@@ -88,8 +89,6 @@ QString fileFaultText(const FileError& error, const Texts& texts)
         if (const int32_t own = fileKindInfo(*error.kind()).wrongKindMessage)
             return texts.text(own);
         return texts.text(msg::FaultWrongKind);
-    case FileFault::ValueOutOfRange:
-        return texts.text(msg::ListValueOutOfRange).arg(QLocale().toString(error.limit(), 'f', 0));
     }
     return {};
 }
@@ -109,6 +108,12 @@ QString fileErrorMessage(std::span<const FileError> errors, const Texts& texts)
     for (const FileError& error : errors)
         messages << fileErrorMessage(error, texts);
     return messages.join(Paragraph);
+}
+
+QString valuesResetMessage(size_t count, const QString& path, const Texts& texts)
+{
+    return texts.text(msg::ValuesReset)
+        .arg(QLocale().toString(static_cast<qulonglong>(count)), path, QLocale().toString(MaxAmount, 'f', 0));
 }
 
 } // namespace listrel

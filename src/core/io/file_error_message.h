@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <span>
 
 // The user's message for what went wrong with a file, in the language in use.
@@ -22,5 +23,9 @@ QString fileErrorMessage(std::span<const FileError> errors, const Texts& texts);
 
 // The reason alone: "It is a pipe, not a file."
 QString fileFaultText(const FileError& error, const Texts& texts);
+
+// How many values of the file at `path` a reader replaced because they lay
+// beyond their range (value_limits.h).
+QString valuesResetMessage(size_t count, const QString& path, const Texts& texts);
 
 } // namespace listrel

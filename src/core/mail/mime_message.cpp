@@ -4,9 +4,11 @@
 #include "mail/mime_encoding.h"
 #include "text/text_codec.h"
 
+#include <QRandomGenerator>
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <array>
 
 namespace listrel {
 
@@ -50,6 +52,16 @@ bool isPlainText(const QByteArray& text, const QByteArray& boundaryLine)
     return true;
 }
 
+// A new id for every message, in the sender's domain as mail servers expect;
+// random, so that it tells nothing about the machine.
+QByteArray messageId(const QString& sender)
+{
+    std::array<quint32, 4> random;
+    QRandomGenerator::system()->fillRange(random.data(), random.size());
+    const QByteArray unique = QByteArray(reinterpret_cast<const char*>(random.data()), sizeof random).toHex();
+    return '<' + unique + '@' + sender.section(QLatin1Char('@'), -1).toLatin1() + '>';
+}
+
 } // namespace
 
 QByteArray mimeMessage(const MailMessage& m)
@@ -68,6 +80,7 @@ QByteArray mimeMessage(const MailMessage& m)
     out.append("Mime-Version: 1.0\r\n");
     out.append("Content-Type: multipart/mixed;\r\n\tboundary=\"").append(boundary).append("\"\r\n");
     out.append("Date: ").append(mailDate(m.date)).append("\r\n");
+    out.append("Message-ID: ").append(messageId(m.sender)).append("\r\n");
     out.append("\r\n");
 
     out.append("This is a multipart MIME message.\r\n\r\n");
@@ -77,7 +90,7 @@ QByteArray mimeMessage(const MailMessage& m)
     out.append(plain ? text : quotedPrintable(text)).append("\r\n");
 
     out.append(boundaryLine).append("\r\n");
-    out.append("Content-Type: application/octet-stream;\r\n\tname=\"").append(name).append("\"\r\n");
+    out.append("Content-Type: ").append(m.attachmentType).append(";\r\n\tname=\"").append(name).append("\"\r\n");
     out.append("Content-Transfer-Encoding: base64\r\n");
     out.append("Content-Disposition: attachment;\r\n\tfilename=\"").append(name).append("\"\r\n\r\n");
     out.append(base64Lines(m.attachment));

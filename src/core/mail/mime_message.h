@@ -16,14 +16,15 @@ struct MailMessage {
     QString subject;
     QString text; // lines broken by CR LF, LF or CR
     QString attachmentName;
+    QByteArray attachmentType = "application/octet-stream"; // the file's media type
     QByteArray attachment;
     QDateTime date;
 };
 
-// The message as it goes after DATA, before dot-stuffing: headers, a
-// multipart/mixed body with the text in windows-1252 and the attachment in
-// Base64. Every line ends with CR LF. The addresses and the subject must
-// have passed checkMailInput; characters windows-1252 cannot hold become "?".
+// The message as it goes after DATA, before dot-stuffing: headers (with a
+// Message-ID of its own in the sender's domain), a multipart/mixed body with the text in windows-1252 and the
+// attachment in Base64. Every line ends with CR LF. The addresses and the subject must have passed checkMailInput;
+// characters windows-1252 cannot hold become "?".
 QByteArray mimeMessage(const MailMessage& message);
 
 } // namespace listrel

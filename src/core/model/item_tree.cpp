@@ -1,9 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "item_tree.h"
 
+#include "node_memory.h"
 #include "text.h"
 
 namespace listrel {
+
+void* PItem::operator new(std::size_t size)
+{
+    return nodeMemory::take(size);
+}
+
+void PItem::operator delete(void* node, std::size_t size) noexcept
+{
+    nodeMemory::give(node, size);
+}
 
 float amountOf(float whole, uint16_t num, uint16_t den)
 {

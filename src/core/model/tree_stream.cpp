@@ -3,6 +3,9 @@
 
 #include "item_tree.h"
 #include "node_fields.h"
+#include "value_limits.h"
+
+#include <QtGlobal>
 
 #include <limits>
 #include <stdexcept>
@@ -83,6 +86,9 @@ std::unique_ptr<PItem> readNodeTagged(ByteReader& in, uint8_t tag)
 std::unique_ptr<PItem> readRecord(ByteReader& in, const ReadTreeOptions& options, size_t count)
 {
     std::unique_ptr<PItem> node = readNodeTagged(in, in.u8());
+    const size_t resets = fitToLimits(*node);
+    if (options.valuesReset)
+        *options.valuesReset += resets;
     if (auto* product = as<PProduct>(node.get()); product && options.buildProductTable) {
         if (product->Number >= 0 && static_cast<size_t>(product->Number) < count)
             (*options.buildProductTable)[static_cast<size_t>(product->Number)] = product;
@@ -112,6 +118,8 @@ public:
 
     void write(PItem& node)
     {
+        // Values enter memory only through their limits; one beyond them here is a bug.
+        Q_ASSERT(withinLimits(node));
         visitNode(node, [this](auto& typed) { writeRecord(typed); });
         out_.i32(node.Level);
     }

@@ -27,11 +27,15 @@ struct ReadTreeOptions {
     // Ingredients are linked to the products of this table; an ingredient
     // whose number finds no product makes the stream unreadable.
     const ProductTable* linkIngredients = nullptr;
+    // Every value beyond its range (value_limits.h) is replaced as it is
+    // read; this counts the replacements.
+    size_t* valuesReset = nullptr;
 };
 
 // Reads one tree stream below a new bare root of level 0. Raises
 // StreamReadError for a stream that ends early or holds a record no writer
-// produces (unknown tag, a level jump, a count or length beyond the data).
+// produces (unknown tag, a level jump, a count or length beyond the data);
+// a value beyond its range is no reason to refuse a stream.
 std::unique_ptr<PItem> readTree(ByteReader& in, TreeShape shape, const ReadTreeOptions& options = {});
 
 // Writes the nodes below `root`. Sets every written node's level and
@@ -39,7 +43,8 @@ std::unique_ptr<PItem> readTree(ByteReader& in, TreeShape shape, const ReadTreeO
 // tickedOnly only ticked nodes whose ancestors are ticked are counted and
 // written; with exchangeNames ingredients carry their product's category
 // and name, or, when they link no product (a tree read from an exchange
-// file), the names they were read with.
+// file), the names they were read with. Every value written lies within
+// its range (asserted in debug builds).
 void writeTree(ByteWriter& out, PItem* root, bool tickedOnly, bool exchangeNames);
 
 // Writes every store and category and only the products on the list.

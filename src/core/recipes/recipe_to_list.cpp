@@ -2,6 +2,7 @@
 #include "recipe_to_list.h"
 
 #include "grocery/product_entry.h"
+#include "model/value_limits.h"
 #include "recipes/ingredient_entry.h"
 #include "recipes/recipe_fields.h"
 #include "recipes/unit_conversion.h"
@@ -16,7 +17,7 @@ namespace {
 void putOnList(PProduct& product, double total, const Text& unit)
 {
     product.OnList = true;
-    product.Amount = static_cast<float>(total);
+    product.Amount = static_cast<float>(limitedAmount(total));
     product.AmountNum = 0;
     product.AmountDen = 0;
     product.UnitName = unit;
@@ -73,11 +74,16 @@ ConflictProposal proposeConflict(const ProductNeed& need)
         if (const std::optional<double> factor = conversionFactor(need.unit, product.UnitName))
             proposal.converted = need.amount * *factor;
     const double addition = proposal.converted.value_or(need.amount);
-    proposal.sum = proposal.current + addition;
+    const double sum = proposal.current + addition;
+    double total = proposal.current;
     if (!product.OnList)
-        proposal.total = addition;
-    else
-        proposal.total = sameUnit || proposal.converted ? proposal.sum : proposal.current;
+        total = addition;
+    else if (sameUnit || proposal.converted)
+        total = sum;
+    // Nothing goes on the list beyond the largest amount the files keep.
+    proposal.sum = limitedAmount(sum);
+    proposal.total = limitedAmount(total);
+    proposal.limited = proposal.total != total;
     return proposal;
 }
 
@@ -101,6 +107,8 @@ ListingReport placeNeeds(const std::vector<ProductNeed>& needs, Settings& settin
             continue;
         }
         PProduct& product = *need.product;
+        if (proposeConflict(need).limited)
+            prompts.limitReached(product);
         if (!product.OnList && !settings.PromptRecipeToList && product.UnitName == need.unit) {
             putOnList(product, need.amount, need.unit);
             report.added.push_back(need);
@@ -126,6 +134,8 @@ ListingReport placeNeeds(const std::vector<ProductNeed>& needs, Settings& settin
 
 RecipeToListEnd addRecipeToList(const PRecipe& recipe, Settings& settings, RecipeToListPrompts& prompts)
 {
+    if (recipeNeeds(recipe, 1).empty())
+        return RecipeToListEnd::NothingTicked;
     const std::optional<uint16_t> servings = prompts.servings(servingsOf(recipe));
     if (!servings)
         return RecipeToListEnd::Cancelled;

@@ -45,6 +45,8 @@ struct ConflictProposal {
     Text totalUnit;
     // What "+" writes: the current amount plus the amount needed.
     double sum = 0;
+    // The total would go beyond MaxAmount and stops there (so does the sum).
+    bool limited = false;
     // The amount needed in the product's unit, when the two units are of
     // the same kind but spelt differently (300 g as 0.3 kg).
     std::optional<double> converted;
@@ -70,6 +72,8 @@ public:
     // The recipe went onto the list while asking is off: a brief sign that
     // it did.
     virtual void progress() = 0;
+    // The product's amount would have gone beyond MaxAmount and stopped there.
+    virtual void limitReached(const PProduct& product) = 0;
 };
 
 // The needs of a recipe's ticked ingredients for `servings`, in tree order,
@@ -94,15 +98,18 @@ struct ListingReport {
 // Puts the needs onto the list in order: without a question when the
 // product is not on the list, its unit is the need's and the settings do
 // not ask for every product; otherwise as the answer to the question says.
-// Writing a total clears the product's fraction.
+// Writing a total clears the product's fraction. A need or a proposed total
+// beyond MaxAmount stops at MaxAmount, and the prompts hear of the product.
 ListingReport placeNeeds(const std::vector<ProductNeed>& needs, Settings& settings, RecipeToListPrompts& prompts);
 
-enum class RecipeToListEnd { Done, Stopped, Cancelled };
+// NothingTicked: the recipe has no ticked ingredient, so nothing can go on
+// the list; the command says so (message RecipeNothingTicked).
+enum class RecipeToListEnd { Done, Stopped, Cancelled, NothingTicked };
 
-// The command for one recipe: asks the servings (offering the recipe's,
-// where 0 counts as 1), then places the needs of
-// its ticked ingredients; progress() follows when the recipe went on the
-// list whole and asking is off at the end.
+// The command for one recipe: with no ticked ingredient it ends at once;
+// otherwise it asks the servings (offering the recipe's, where 0 counts as
+// 1), then places the needs of its ticked ingredients; progress() follows
+// when the recipe went on the list whole and asking is off at the end.
 RecipeToListEnd addRecipeToList(const PRecipe& recipe, Settings& settings, RecipeToListPrompts& prompts);
 
 // A servings text of the question: a whole number from 1 to 65535, or the

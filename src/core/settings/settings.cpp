@@ -3,8 +3,11 @@
 
 #include "text/date_format.h"
 #include "text/language.h"
+#include "text/outside_text.h"
 #include "text/text_codec.h"
 
+#include <algorithm>
+#include <cctype>
 #include <limits>
 #include <type_traits>
 
@@ -15,6 +18,19 @@ namespace {
 constexpr std::string_view LanguageName = "language";
 
 constexpr int32_t MaxInteger = std::numeric_limits<int32_t>::max();
+
+// Empty, or a SHA-256 fingerprint in hexadecimal.
+bool isFingerprint(std::string_view text)
+{
+    return text.empty() || (text.size() == 64 && std::all_of(text.begin(), text.end(), [](char c) {
+                                return std::isxdigit(static_cast<unsigned char>(c));
+                            }));
+}
+
+bool namesEncoding(std::string_view key)
+{
+    return encodingNamed(key).has_value();
+}
 
 // In the order missing values are created.
 constexpr SettingRule Rules[] = {
@@ -27,6 +43,8 @@ constexpr SettingRule Rules[] = {
      IntegerRule{&Settings::MailSecurity, static_cast<int32_t>(MailSecurityChoice::None),
                  static_cast<int32_t>(MailSecurityChoice::None), static_cast<int32_t>(MailSecurityChoice::Tls),
                  static_cast<int32_t>(MailSecurityChoice::NotChosen)}},
+    {"mailcertserver", TextRule{&Settings::MailCertificateServer, ""}},
+    {"mailcertificate", TextRule{&Settings::MailCertificate, "", isFingerprint}},
     {"datestr", TextRule{&Settings::DateFormat, "ddd dd.mm.yy", showsDay}},
     {"timestr", TextRule{&Settings::TimeFormat, "hh:mm", showsHours}},
     // The preferences offer 0 to 2 decimals and barcodes of 1 to 18 digits.
@@ -45,6 +63,7 @@ constexpr SettingRule Rules[] = {
     {"alphabeticalrec", FlagRule{&Settings::AlphabeticalRecipes, false}},
     {"promptrec2list", FlagRule{&Settings::PromptRecipeToList, true}},
     {"promptdatimport", FlagRule{&Settings::PromptImport, true}},
+    {"importencoding", TextRule{&Settings::ImportEncoding, "auto", namesEncoding}},
 };
 
 void setDefault(Settings& settings, const SettingRule& setting)

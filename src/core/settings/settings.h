@@ -33,6 +33,11 @@ struct Settings {
     // The SMTP port and how the connection is secured (MailSecurityChoice).
     int32_t MailPort;
     int32_t MailSecurity;
+    // The one certificate the user trusted for a mail server the system does
+    // not vouch for: the server as "host:port" and the certificate's SHA-256
+    // fingerprint in hexadecimal. Both empty when there is none.
+    std::string MailCertificateServer;
+    std::string MailCertificate;
     std::string DateFormat;
     std::string TimeFormat;
     int32_t Decimals;
@@ -51,6 +56,9 @@ struct Settings {
     bool AlphabeticalRecipes;
     bool PromptRecipeToList;
     bool PromptImport;
+    // The encoding MealMaster files are read in, as encodingKey() names it;
+    // "auto" tells it from the bytes.
+    std::string ImportEncoding;
 };
 
 // The choices of Settings::MailSecurity, in the order the preferences list

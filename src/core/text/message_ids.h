@@ -28,26 +28,25 @@
 
 // The store and category tree, the catalogue and the basket.
 #define LISTREL_MESSAGES_GROCERY(X)                                                                                    \
-    X(ListEmpty, 1011)            /* nothing is on the grocery list */                                                 \
-    X(ListValueOutOfRange, 24104) /* a list with an amount or price out of range, %1 the limit */                      \
-    X(DeleteStore, 1016)          /* delete a store with everything in it? */                                          \
-    X(DeleteCategory, 1017)       /* delete a category with everything in it? */                                       \
-    X(ProductsKept, 1018)         /* some products stayed because recipes use them */                                  \
-    X(ProductsKeptHint, 1019)     /* what to do about them */                                                          \
-    X(SaveListFirst, 1020)        /* save the current grocery list first? */                                           \
-    X(NameRequired, 1033)         /* a valid name is required */                                                       \
-    X(ProductInUse, 1050)         /* a product cannot be deleted: the name follows */                                  \
-    X(ProductInUseEnd, 1051)      /* ... after the product's name */                                                   \
-    X(ProductInUseHint, 1052)     /* what to do about it */                                                            \
-    X(ConfirmMove, 1053)          /* move the store or category there? */                                              \
-    X(StopSortingQuestion, 1065)  /* moving ends the alphabetical order */                                             \
-    X(StopSortingHint, 1066)      /* ... continue? */                                                                  \
-    X(ListFileType, 1078)         /* file dialogs: the name of list files */                                           \
-    X(TotalPrice, 1079)           /* status bar: before the total price */                                             \
-    X(TotalEnergy, 1080)          /* status bar: before the total energy */                                            \
-    X(EnergyUnit, 23010)          /* the unit of energy values, in headers and totals */                               \
-    X(SaveListTitle, 1082)        /* title of the Save As dialog */                                                    \
-    X(GroceryHint, 1099)          /* status bar hint on the grocery page */
+    X(ListEmpty, 1011)           /* nothing is on the grocery list */                                                  \
+    X(DeleteStore, 1016)         /* delete a store with everything in it? */                                           \
+    X(DeleteCategory, 1017)      /* delete a category with everything in it? */                                        \
+    X(ProductsKept, 1018)        /* some products stayed because recipes use them */                                   \
+    X(ProductsKeptHint, 1019)    /* what to do about them */                                                           \
+    X(SaveListFirst, 1020)       /* save the current grocery list first? */                                            \
+    X(NameRequired, 1033)        /* a valid name is required */                                                        \
+    X(ProductInUse, 1050)        /* a product cannot be deleted: the name follows */                                   \
+    X(ProductInUseEnd, 1051)     /* ... after the product's name */                                                    \
+    X(ProductInUseHint, 1052)    /* what to do about it */                                                             \
+    X(ConfirmMove, 1053)         /* move the store or category there? */                                               \
+    X(StopSortingQuestion, 1065) /* moving ends the alphabetical order */                                              \
+    X(StopSortingHint, 1066)     /* ... continue? */                                                                   \
+    X(ListFileType, 1078)        /* file dialogs: the name of list files */                                            \
+    X(TotalPrice, 1079)          /* status bar: before the total price */                                              \
+    X(TotalEnergy, 1080)         /* status bar: before the total energy */                                             \
+    X(EnergyUnit, 23010)         /* the unit of energy values, in headers and totals */                                \
+    X(SaveListTitle, 1082)       /* title of the Save As dialog */                                                     \
+    X(GroceryHint, 1099)         /* status bar hint on the grocery page */
 
 // The product dialog and the pick-list editor.
 #define LISTREL_MESSAGES_PRODUCT_DIALOG(X)                                                                             \
@@ -118,24 +117,43 @@
 
 // The manual.
 #define LISTREL_MESSAGES_MANUAL(X)                                                                                     \
-    X(ManualFolder, 12010) /* the folder of this language's manual in help/, such as "en" */
+    X(ManualFolder, 12010)       /* the folder of this language's manual in help/, such as "en" */                     \
+    X(HelpTextNotFound, 24197)   /* the help window's find: the text is not on the page */                             \
+    X(HelpBrowserMissing, 24198) /* no browser took the manual's page; the path follows */
 
 // Recipe exchange: MealMaster text and recipe exchange files, the tick
 // dialog, the choose-category dialog and the import merge.
 #define LISTREL_MESSAGES_RECIPE_EXCHANGE(X)                                                                            \
-    X(RecipeFileUnreadable, 1038)   /* a recipe exchange file too short to tell its version */                         \
-    X(RecipeFileWrongVersion, 1039) /* a recipe exchange file of another version or damaged */                         \
-    X(ChooseCategoryFirst, 1044)    /* Add in the choose-category dialog without a category */                         \
-    X(NoMealMasterRecipe, 1068)     /* the text holds no MealMaster recipe */                                          \
-    X(TickTitle, 1091)              /* the tick dialog's caption */                                                    \
-    X(TickLabel, 1092)              /* ... its label */                                                                \
-    X(TickImport, 1093)             /* ... its confirm button on import */                                             \
-    X(ImportRecipeFileTitle, 1095)  /* the open dialog of a recipe exchange file */                                    \
-    X(TickExport, 1096)             /* the tick dialog's confirm button on export */                                   \
-    X(ImportMealMasterTitle, 1103)  /* the open dialog of a MealMaster file */                                         \
-    X(NewCategoryTitle, 7002)       /* the input box of a new category ("&" is left out) */                            \
-    X(NewCategoryPrompt, 31002)     /* ... its prompt */                                                               \
-    X(ImportingRecipes, 24160)      /* the progress window of the import merge */
+    X(RecipeFileUnreadable, 1038)      /* a recipe exchange file too short to tell its version */                      \
+    X(RecipeFileWrongVersion, 1039)    /* a recipe exchange file of another version or damaged */                      \
+    X(ChooseCategoryFirst, 1044)       /* Add in the choose-category dialog without a category */                      \
+    X(NoMealMasterRecipe, 1068)        /* the text holds no MealMaster recipe */                                       \
+    X(TickTitle, 1091)                 /* the tick dialog's caption */                                                 \
+    X(TickLabel, 1092)                 /* ... its label */                                                             \
+    X(TickImport, 1093)                /* ... its confirm button on import */                                          \
+    X(ImportRecipeFileTitle, 1095)     /* the open dialog of a recipe exchange file */                                 \
+    X(TickExport, 1096)                /* the tick dialog's confirm button on export */                                \
+    X(ImportMealMasterTitle, 1103)     /* the open dialog of a MealMaster file */                                      \
+    X(NewCategoryTitle, 7002)          /* the input box of a new category ("&" is left out) */                         \
+    X(NewCategoryPrompt, 31002)        /* ... its prompt */                                                            \
+    X(ImportingRecipes, 24160)         /* the progress window of the import merge */                                   \
+    X(ImportRecipesRead, 24231)        /* after an import: recipes read, %1 the number */                              \
+    X(ImportRecipesSkipped, 24232)     /* ... damaged recipes left out, %1 the number */                               \
+    X(ImportRecipesReplaced, 24233)    /* ... recipes with characters replaced by their closest text, %1 */            \
+    X(ImportValuesReset, 24234)        /* ... amounts and servings beyond the limits that were reset, %1 */            \
+    X(ImportProductsMade, 24235)       /* ... products made in the catalogue, %1 */                                    \
+    X(ImportIngredientsLeftOut, 24236) /* ... ingredients left out, %1 */                                              \
+    X(SkippedRecipesTitle, 24237)      /* the list of skipped recipes: its heading and the save dialog's title */      \
+    X(SkippedRecipeLine, 24238)        /* one skipped recipe: %1 its line, %2 its name, %3 the reason */               \
+    X(SkipNoTitle, 24239)              /* why a recipe was skipped: it has no title */                                 \
+    X(SkipBinary, 24240)               /* ... it holds bytes no text has */                                            \
+    X(EncodingDetect, 24241)           /* the encoding choice of an imported file: found from its bytes */             \
+    X(EncodingUtf8, 24242)             /* ... UTF-8 */                                                                 \
+    X(EncodingUtf16, 24243)            /* ... UTF-16 */                                                                \
+    X(EncodingWindows1252, 24244)      /* ... Windows-1252 */                                                          \
+    X(EncodingCp437, 24245)            /* ... the code page of old DOS files */                                        \
+    X(ChooseProductFirst, 24246)       /* Add in the choose-category dialog with no product of that name */            \
+    X(SaveSkippedRecipesFilter, 24247) /* the save dialog of the list of skipped recipes: its filter */
 
 // Printed documents, the preview and the exports.
 #define LISTREL_MESSAGES_DOCUMENTS(X)                                                                                  \
@@ -149,7 +167,8 @@
     X(ExportEventsTitle, 1086)     /* ... of an events export */                                                       \
     X(RecipePageTitle, 1087)       /* the title of an exported recipe page */                                          \
     X(GroceryPageHeading, 1088)    /* the exported grocery page's heading; today's date follows */                     \
-    X(GroceryPageTitle, 1089)      /* the title of an exported grocery page */
+    X(GroceryPageTitle, 1089)      /* the title of an exported grocery page */                                         \
+    X(CalendarFileType, 24170)     /* the save dialog of the events: the name of iCalendar files */
 
 // Recipes onto the grocery list, and the calendar.
 #define LISTREL_MESSAGES_CALENDAR(X)                                                                                   \
@@ -161,29 +180,37 @@
     X(MealPlanNothingAdded, 24182)  /* ... nothing went onto the list */                                               \
     X(MealPlanSkipped, 24183)       /* ... what was not added */                                                       \
     X(MealPlanWithoutRecipe, 24184) /* ... the events that name no recipe */                                           \
-    X(MealPlanNoEvents, 24185)      /* ... there are no events on those days */
+    X(MealPlanNoEvents, 24185)      /* ... there are no events on those days */                                        \
+    X(RecipeNothingTicked, 24230)   /* Add Recipe to Grocery List: no ingredient of the recipe is ticked */
 
 // Sending the page's document by e-mail.
 #define LISTREL_MESSAGES_MAIL(X)                                                                                       \
-    X(MailServerMissing, 1060)     /* mail is not set up */                                                            \
-    X(MailServerMissingHint, 1061) /* ... where to set it up */                                                        \
-    X(NoNetwork, 1062)             /* no network connection for the mail */                                            \
-    X(RecipientMissing, 1070)      /* "To:" holds no address */                                                        \
-    X(MailNotConnected, 1071)      /* the network went away before Send */                                             \
-    X(MailSent, 1072)              /* the server accepted the mail */                                                  \
-    X(GroceryListSubject, 22001)   /* the subject of a mailed grocery list: the name of its page */                    \
-    X(EventsSubject, 22003)        /* ... of mailed events */                                                          \
-    X(MailControlCharacter, 24140) /* a line break in an address, the subject or the server */                         \
-    X(MailBadAddress, 24141)       /* an address a mail cannot go to; it follows */                                    \
-    X(MailConnectFailed, 24142)    /* the server cannot be reached; the reason follows */                              \
-    X(MailConnectionLost, 24143)   /* the connection ended before the mail was accepted */                             \
-    X(MailTimeout, 24144)          /* the server did not answer in time */                                             \
-    X(MailTlsFailed, 24145)        /* no encrypted connection; the certificate's errors follow */                      \
-    X(MailNoStartTls, 24146)       /* the server does not offer STARTTLS */                                            \
-    X(MailNoSignInMethod, 24147)   /* the server offers neither AUTH PLAIN nor LOGIN */                                \
-    X(MailSignInRefused, 24148)    /* user name or password refused; the reply follows */                              \
-    X(MailRecipientRefused, 24149) /* the server refused recipient %1; the reply follows */                            \
-    X(MailRefused, 24150)          /* the server refused the mail; the reply follows */
+    X(MailServerMissing, 1060)            /* mail is not set up */                                                     \
+    X(MailServerMissingHint, 1061)        /* ... where to set it up */                                                 \
+    X(NoNetwork, 1062)                    /* no network connection for the mail */                                     \
+    X(RecipientMissing, 1070)             /* "To:" holds no address */                                                 \
+    X(MailNotConnected, 1071)             /* the network went away before Send */                                      \
+    X(MailSent, 1072)                     /* the server accepted the mail */                                           \
+    X(GroceryListSubject, 22001)          /* the subject of a mailed grocery list: the name of its page */             \
+    X(EventsSubject, 22003)               /* ... of mailed events */                                                   \
+    X(MailControlCharacter, 24140)        /* a line break in an address, the subject or the server */                  \
+    X(MailBadAddress, 24141)              /* an address a mail cannot go to; it follows */                             \
+    X(MailConnectFailed, 24142)           /* the server cannot be reached; the reason follows */                       \
+    X(MailConnectionLost, 24143)          /* the connection ended before the mail was accepted */                      \
+    X(MailTimeout, 24144)                 /* the server did not answer in time */                                      \
+    X(MailTlsFailed, 24145)               /* no encrypted connection; the certificate's errors follow */               \
+    X(MailNoStartTls, 24146)              /* the server does not offer STARTTLS */                                     \
+    X(MailNoSignInMethod, 24147)          /* the server offers neither AUTH PLAIN nor LOGIN */                         \
+    X(MailSignInRefused, 24148)           /* user name or password refused; the reply follows */                       \
+    X(MailRecipientRefused, 24149)        /* the server refused recipient %1; the reply follows */                     \
+    X(MailRefused, 24150)                 /* the server refused the mail; the reply follows */                         \
+    X(CertificateUntrusted, 24190)        /* server %1 shows a certificate the system does not trust */                \
+    X(CertificateTrustAdvice, 24191)      /* ... trust it only when it is known to be the server's own */              \
+    X(CertificateChanged, 24192)          /* server %1 shows another certificate than the one trusted */               \
+    X(CertificateNotTheTrustedOne, 24193) /* ... the reason: not the fingerprint trusted for it */                     \
+    X(CertificateChangedAdvice, 24194)    /* ... how to trust a certificate changed on purpose */                      \
+    X(CertificateValidity, 24195)         /* valid from %1 to %2 */                                                    \
+    X(NoTrustedCertificate, 24196)        /* the preferences when no certificate is trusted */
 
 // What went wrong with a file, and the settings the program could not use.
 #define LISTREL_MESSAGES_FILE_FAULTS(X)                                                                                \
@@ -211,6 +238,23 @@
     X(MailSecurityUnknown, 24421)   /* how mail is secured is not known: no mail until it is chosen */                 \
     X(MailSecurityNotChosen, 24422) /* the preferences' security list when none is chosen */
 
+// Data safety: values reset, the kept list, one copy per database, changes
+// from outside, backups.
+#define LISTREL_MESSAGES_DATA_SAFETY(X)                                                                                \
+    X(ValuesReset, 24601)           /* %1 values of file %2 reset to their range, %3 the largest amount */             \
+    X(KeptListSetAside, 24602)      /* the kept list cannot be read; %1 where it was moved */                          \
+    X(DatabaseInUse, 24603)         /* %1 the database is open in another copy, %2 its process */                      \
+    X(DatabaseChanged, 24604)       /* %1 changed by another program, %2 where this one saved */                       \
+    X(RestoreBackupTitle, 24605)    /* the restore window's caption */                                                 \
+    X(BackupDateColumn, 24606)      /* column of the backup's date */                                                  \
+    X(BackupRecipesColumn, 24607)   /* column of its recipe count */                                                   \
+    X(BackupProductsColumn, 24608)  /* column of its product count */                                                  \
+    X(RestoreBackupQuestion, 24609) /* restore the backup of %1? the current one becomes %2 */                         \
+    X(NoBackups, 24610)             /* no backup yet; %1 the folder */                                                 \
+    X(BackupUnreadable, 24611)      /* a backup's counts when it cannot be read */                                     \
+    X(AmountLimited, 24612)         /* recipe to list: %1 the product, %2 the largest amount */                        \
+    X(FoodLinesSkipped, 24613)      /* %1 lines of %2 longer than %3 characters left out */
+
 #define LISTREL_MESSAGES(X)                                                                                            \
     LISTREL_MESSAGES_APP(X)                                                                                            \
     LISTREL_MESSAGES_FILE_FAULTS(X)                                                                                    \
@@ -223,7 +267,8 @@
     LISTREL_MESSAGES_RECIPE_EXCHANGE(X)                                                                                \
     LISTREL_MESSAGES_DOCUMENTS(X)                                                                                      \
     LISTREL_MESSAGES_CALENDAR(X)                                                                                       \
-    LISTREL_MESSAGES_MAIL(X)
+    LISTREL_MESSAGES_MAIL(X)                                                                                           \
+    LISTREL_MESSAGES_DATA_SAFETY(X)
 
 namespace listrel::msg {
 

@@ -146,9 +146,30 @@ void appendClosest(std::string& out, char32_t c)
         appendCodePoint(out, c);
 }
 
+// Thirty-two bytes at a time: a file of megabytes is looked at whole before it is read.
+struct EncodingName {
+    TextEncoding encoding;
+    std::string_view key;
+};
+
+constexpr std::array EncodingNames = {
+    EncodingName{TextEncoding::Detect, "auto"},  EncodingName{TextEncoding::Utf8, "utf-8"},
+    EncodingName{TextEncoding::Utf16, "utf-16"}, EncodingName{TextEncoding::Windows1252, "windows-1252"},
+    EncodingName{TextEncoding::Cp437, "cp437"},
+};
+
 bool isAscii(std::string_view bytes)
 {
-    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    constexpr uint64_t HighBits = 0x8080808080808080ULL;
+    size_t at = 0;
+    for (; at + 32 <= bytes.size(); at += 32) {
+        uint64_t words[4];
+        std::memcpy(words, bytes.data() + at, sizeof words);
+        if ((words[0] | words[1] | words[2] | words[3]) & HighBits)
+            return false;
+    }
+    return std::all_of(bytes.begin() + static_cast<std::ptrdiff_t>(at), bytes.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 QByteArrayView view(std::string_view bytes)
@@ -180,6 +201,27 @@ QString fromCp437(std::string_view bytes)
 }
 
 } // namespace
+
+std::string_view encodingKey(TextEncoding encoding)
+{
+    for (const EncodingName& name : EncodingNames)
+        if (name.encoding == encoding)
+            return name.key;
+    return {};
+}
+
+std::optional<TextEncoding> encodingNamed(std::string_view key)
+{
+    for (const EncodingName& name : EncodingNames)
+        if (name.key == key)
+            return name.encoding;
+    return std::nullopt;
+}
+
+bool isAsciiText(std::string_view bytes)
+{
+    return isAscii(bytes);
+}
 
 TextEncoding detectEncoding(std::string_view bytes)
 {

@@ -5,6 +5,7 @@
 #include <QStringView>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,14 @@ enum class TextEncoding {
     Windows1252,
     Cp437, // the code page of old DOS files, which nothing can tell from Windows-1252
 };
+
+// How the tool's command line and the settings name an encoding: "auto",
+// "utf-8", "utf-16", "windows-1252", "cp437".
+std::string_view encodingKey(TextEncoding encoding);
+std::optional<TextEncoding> encodingNamed(std::string_view key);
+
+// Whether every byte is ASCII, which reads the same in every encoding but UTF-16.
+bool isAsciiText(std::string_view bytes);
 
 // The encoding `bytes` are read in when nothing else is said: a byte-order
 // mark decides first (UTF-8 or UTF-16), then bytes that are valid UTF-8 and

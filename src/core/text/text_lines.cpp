@@ -31,10 +31,20 @@ std::vector<std::string_view> tabFields(std::string_view line, size_t maxFields)
 
 std::string_view trimmed(std::string_view text, std::string_view blanks)
 {
-    const size_t first = text.find_first_not_of(blanks);
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
+    // A loop of its own: find_first_not_of searches `blanks` with memchr for every character.
+    const auto blank = [blanks](char c) {
+        for (const char b : blanks)
+            if (c == b)
+                return true;
+        return false;
+    };
+    size_t first = 0;
+    size_t end = text.size();
+    while (first < end && blank(text[first]))
+        ++first;
+    while (end > first && blank(text[end - 1]))
+        --end;
+    return text.substr(first, end - first);
 }
 
 } // namespace listrel

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mail/smtp_client.h"
 
+#include "mail/tls_trust.h"
+
 #include <QHostAddress>
 #include <QRegularExpression>
 #include <QSslCipher>
-#include <QSslConfiguration>
 #include <QSslSocket>
 #include <QSysInfo>
 
@@ -47,11 +48,10 @@ void SmtpClient::send(const SmtpServer& server, const SmtpEnvelope& envelope)
     recipient_ = 0;
     connected_ = false;
     sslErrors_.clear();
+    peerCertificate_.clear();
 
     socket_ = new QSslSocket(this);
-    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-    tls.addCaCertificates(server_.trustedCertificates);
-    socket_->setSslConfiguration(tls);
+    socket_->setSslConfiguration(systemTrust());
     connect(socket_, &QAbstractSocket::connected, this, [this] { connected_ = true; });
     connect(socket_, &QSslSocket::encrypted, this, &SmtpClient::onEncrypted);
     connect(socket_, &QIODevice::readyRead, this, &SmtpClient::onReadyRead);
@@ -59,11 +59,7 @@ void SmtpClient::send(const SmtpServer& server, const SmtpEnvelope& envelope)
     connect(socket_, &QAbstractSocket::disconnected, this, &SmtpClient::onSocketError);
     // A long message keeps the connection busy without a reply.
     connect(socket_, &QIODevice::bytesWritten, this, [this] { timer_.start(server_.replyTimeoutMs); });
-    // The errors are only recorded: left unignored, they fail the handshake.
-    connect(socket_, &QSslSocket::sslErrors, this, [this](const QList<QSslError>& errors) {
-        for (const QSslError& error : errors)
-            sslErrors_.append(error.errorString());
-    });
+    connect(socket_, &QSslSocket::sslErrors, this, &SmtpClient::onSslErrors);
 
     Q_EMIT logLine(QStringLiteral("Connecting to %1:%2").arg(server_.host).arg(server_.port));
     if (server_.security == SmtpSecurity::Tls)
@@ -83,8 +79,34 @@ void SmtpClient::cancel()
     closeConnection(waitsForCommand ? Ending::Quit : Ending::Abort);
 }
 
+void SmtpClient::onSslErrors(const QList<QSslError>& errors)
+{
+    peerCertificate_ = socket_->peerCertificate();
+    // The user looked at this very certificate and trusted it for this server.
+    if (showsPinnedCertificate()) {
+        socket_->ignoreSslErrors();
+        return;
+    }
+    // Otherwise the errors are only recorded: left unignored, they fail the handshake.
+    for (const QSslError& error : errors)
+        sslErrors_.append(error.errorString());
+}
+
+bool SmtpClient::showsPinnedCertificate() const
+{
+    return !server_.pinnedCertificate.isEmpty()
+        && certificateFingerprint(socket_->peerCertificate()) == server_.pinnedCertificate;
+}
+
 void SmtpClient::onEncrypted()
 {
+    // Even a certificate the system trusts is refused when the user trusted
+    // another one for this server: nothing more is said over this connection.
+    if (!server_.pinnedCertificate.isEmpty() && !showsPinnedCertificate()) {
+        peerCertificate_ = socket_->peerCertificate();
+        fail(SmtpResult::Failure::PinChanged);
+        return;
+    }
     Q_EMIT logLine(QStringLiteral("Encrypted with %1").arg(socket_->sessionCipher().protocolString()));
     if (step_ == Step::TlsHandshake)
         hello();
@@ -117,8 +139,10 @@ void SmtpClient::onSocketError()
         return;
     }
     const QString detail = socket_->errorString();
-    if (!sslErrors_.isEmpty())
-        fail(SmtpResult::Failure::TlsFailed, nullptr, sslErrors_.join(QStringLiteral("; ")));
+    if (!sslErrors_.isEmpty() && !server_.pinnedCertificate.isEmpty())
+        fail(SmtpResult::Failure::PinChanged, nullptr, sslErrors_.join(QStringLiteral("; ")));
+    else if (!sslErrors_.isEmpty())
+        fail(SmtpResult::Failure::Untrusted, nullptr, sslErrors_.join(QStringLiteral("; ")));
     else if (socket_->error() == QAbstractSocket::SslHandshakeFailedError)
         fail(SmtpResult::Failure::TlsFailed, nullptr, detail);
     else if (!connected_)
@@ -304,6 +328,8 @@ void SmtpClient::fail(SmtpResult::Failure failure, const SmtpReply* reply, const
     result.detail = detail;
     if (failure == SmtpResult::Failure::RecipientRefused)
         result.recipient = envelope_.recipients[recipient_];
+    if (failure == SmtpResult::Failure::Untrusted || failure == SmtpResult::Failure::PinChanged)
+        result.certificate = peerCertificate_;
     // After a reply, or an answer the client could not use, the server waits for a command.
     const bool serverWaits = failure == SmtpResult::Failure::NoStartTls
         || failure == SmtpResult::Failure::NoSignInMethod || (reply && step_ != Step::TlsHandshake);

@@ -35,8 +35,10 @@ struct SmtpServer {
     // Sign-in (AUTH PLAIN or LOGIN) happens only over TLS, and only with a user name.
     QString userName;
     QString password;
-    // Certificates trusted besides the system's, such as a server's own.
-    QList<QSslCertificate> trustedCertificates;
+    // The SHA-256 fingerprint of the one certificate the user trusted for
+    // this server (tls_trust.h); empty for none. With one, the server must
+    // show exactly that certificate, whatever the system trusts.
+    QByteArray pinnedCertificate;
     int replyTimeoutMs = 60'000;
 };
 
@@ -52,7 +54,9 @@ struct SmtpResult {
         ConnectFailed,    // the server could not be reached
         ConnectionLost,   // the connection ended before the server accepted the mail
         Timeout,          // the server did not answer in time
-        TlsFailed,        // no encrypted connection: a certificate or handshake error
+        TlsFailed,        // no encrypted connection: the handshake failed
+        Untrusted,        // the server's certificate is not trusted: `certificate`, `detail` why
+        PinChanged,       // the server's certificate is not the one trusted for it: `certificate`
         NoStartTls,       // STARTTLS asked for, the server does not offer it
         NoSignInMethod,   // a user name given, the server offers neither PLAIN nor LOGIN
         SignInRefused,    // the user name or password was refused
@@ -60,9 +64,10 @@ struct SmtpResult {
         Refused,          // any other reply that ended the send
     };
     Failure failure = Failure::None;
-    QString reply;     // the server's reply that ended the send, if any
-    QString detail;    // the connection's or certificate's error text, if any
-    QString recipient; // with RecipientRefused
+    QString reply;                                   // the server's reply that ended the send, if any
+    QString detail;                                  // the connection's or certificate's error text, if any
+    QString recipient;                               // with RecipientRefused
+    QSslCertificate certificate = QSslCertificate(); // the server's, with Untrusted and PinChanged
 
     bool sent() const { return failure == Failure::None; }
 };
@@ -113,6 +118,8 @@ private:
     enum class Request { Open = 1, Mail = 2, Quit = 3 };
 
     void onEncrypted();
+    void onSslErrors(const QList<QSslError>& errors);
+    bool showsPinnedCertificate() const;
     void onReadyRead();
     void onSocketError();
     void onTimeout();
@@ -143,6 +150,7 @@ private:
     qsizetype recipient_ = 0;
     bool connected_ = false;
     QStringList sslErrors_;
+    QSslCertificate peerCertificate_;
     // Counts sends and cancels: a report still queued for an earlier one is dropped.
     quint64 generation_ = 0;
 };

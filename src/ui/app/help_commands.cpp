@@ -2,6 +2,7 @@
 #include "help_commands.h"
 
 #include "credits_window.h"
+#include "help_window.h"
 #include "mail/mailto_link.h"
 #include "manual_sections.h"
 #include "platform/desktop_links.h"
@@ -62,11 +63,13 @@ void HelpCommands::showPage(const QString& page, const QString& anchor)
 {
     const QString folder = texts_.text(msg::ManualFolder);
     const QString path = props_.helpFile(folder + QLatin1Char('/') + page);
-    QUrl link = QUrl::fromLocalFile(path);
-    if (!anchor.isEmpty())
-        link.setFragment(anchor);
-    if (!QFileInfo::exists(path) || !DesktopLinks::open(link))
+    if (!QFileInfo(path).isFile()) {
         showError(texts_.text(msg::HelpCannotOpen) + path);
+        return;
+    }
+    if (!helpWindow_)
+        helpWindow_ = new HelpWindow(texts_, window_);
+    helpWindow_->showPage(path, anchor);
 }
 
 void HelpCommands::showCredits()

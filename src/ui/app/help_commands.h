@@ -9,9 +9,11 @@ class QWidget;
 
 namespace listrel::ui {
 
-// The program's manual in the browser, the credits, and feedback by mail.
-// Links go to the desktop only when the user picks one of these, or presses
-// F1 in a dialog the manual describes.
+class HelpWindow;
+
+// The program's manual in its help window, the credits, and feedback by
+// mail. F1 in a dialog the manual describes opens the manual at its section.
+// Only feedback and the help window's "Open in Browser" go to the desktop.
 class HelpCommands : public QObject {
     Q_OBJECT
 
@@ -43,6 +45,8 @@ private:
     PProperties& props_;
     Texts texts_;
     QWidget* window_;
+    // Created on first use and kept, with its history.
+    HelpWindow* helpWindow_ = nullptr;
 };
 
 } // namespace listrel::ui

@@ -4,6 +4,7 @@
 #include "ui_main_window.h"
 
 #include "about_dialog.h"
+#include "app/backups.h"
 #include "app/startup.h"
 #include "calendar/calendar_page.h"
 #include "caption_table.h"
@@ -24,14 +25,17 @@
 #include "io/files.h"
 #include "mail/mail_command.h"
 #include "options_dialog.h"
+#include "platform/clock.h"
 #include "platform/file_dialog.h"
 #include "platform/icons.h"
 #include "platform/message_box.h"
 #include "platform/qt_translations.h"
 #include "platform/text_edge.h"
+#include "platform/values_reset.h"
 #include "recipes/pick_list_dialog.h"
 #include "recipes/recipe_to_list_dialogs.h"
 #include "recipes/recipes_page.h"
+#include "restore_backup_dialog.h"
 #include "settings/settings_notice.h"
 #include "text/message_ids.h"
 
@@ -75,6 +79,7 @@ MainWindow::MainWindow(PProperties& props, SecretStore& secrets, QWidget* parent
     , session_(props)
     , autosave_(new QTimer(this))
     , about_(new AboutDialog(texts_, this))
+    , restoreDialog_(new RestoreBackupDialog(texts_, this))
 {
     ui->setupUi(this);
     ui->pageTabs->tabBar()->hide();
@@ -102,6 +107,7 @@ MainWindow::MainWindow(PProperties& props, SecretStore& secrets, QWidget* parent
 
     addPages();
     exchange_ = new RecipeExchangeCommands(props_, *grocery_, *recipes_, this);
+    connect(exchange_, &RecipeExchangeCommands::settingsChanged, this, &MainWindow::keepSettings);
     list_ = new ListCommands(props_, *grocery_, this);
     help_ = new HelpCommands(props_, this);
     addPageCommands();
@@ -180,7 +186,9 @@ void MainWindow::connectCommands()
     auto* mail = new MailCommand(
         props_, [this] { return mailDocument(); }, this);
     connect(ui->sendMailAction, &QAction::triggered, mail, &MailCommand::sendPageDocument);
+    connect(mail, &MailCommand::settingsChanged, this, &MainWindow::keepSettings);
     connect(ui->downloadRecipesAction, &QAction::triggered, help_, &HelpCommands::showRecipeSources);
+    connect(ui->restoreBackupAction, &QAction::triggered, this, &MainWindow::restoreBackup);
     connect(ui->exitAction, &QAction::triggered, this, [this] {
         if (list_->exitPrompt())
             close();
@@ -240,12 +248,19 @@ bool MainWindow::prepare()
     applyLanguage();
     buildLanguageMenu();
 
-    if (const auto error = loadDatabase(props_)) {
+    size_t databaseResets = 0;
+    if (const auto error = loadDatabase(props_, &databaseResets)) {
         showError(fileErrorMessage(*error, texts_));
         return false;
     }
-    if (const auto error = restoreKeptList(props_))
-        showError(fileErrorMessage(*error, texts_));
+    tellValuesReset(this, texts_, databaseResets, props_.databaseFile());
+    const KeptListRestore kept = restoreKeptList(props_, Clock::now());
+    if (kept.error)
+        showError(fileErrorMessage(*kept.error, texts_)
+                  + (kept.setAsideTo.isEmpty()
+                         ? QString()
+                         : QStringLiteral("\r\n\r\n") + texts_.text(msg::KeptListSetAside).arg(kept.setAsideTo)));
+    tellValuesReset(this, texts_, kept.valuesReset, props_.keptListFile());
     session_.remember();
 
     buildViews();
@@ -259,7 +274,7 @@ void MainWindow::finish()
 {
     autosave_->stop();
     if (!sessionSettled_)
-        if (const auto errors = session_.saveIfChanged(); !errors.empty())
+        if (const auto errors = saveChangedSession(); !errors.empty())
             showError(fileErrorMessage(errors, texts_));
     savePreferences();
 }
@@ -278,9 +293,47 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
+std::vector<FileError> MainWindow::saveChangedSession()
+{
+    SessionSave save = session_.saveIfChanged(Clock::now());
+    if (!save.conflictCopy.isEmpty())
+        MessageBox::show(this, MessageBox::Icon::Warning, texts_.text(msg::WarningTitle),
+                         texts_.text(msg::DatabaseChanged).arg(props_.databaseFile(), save.conflictCopy));
+    if (save.backupError)
+        showError(fileErrorMessage(*save.backupError, texts_));
+    return std::move(save.errors);
+}
+
+void MainWindow::restoreBackup()
+{
+    const QString database = props_.databaseFile();
+    const std::vector<BackupFile> backups = listBackups(database);
+    if (backups.empty()) {
+        MessageBox::show(this, MessageBox::Icon::Information, texts_.text(msg::NoticeTitle),
+                         texts_.text(msg::NoBackups).arg(backupFolder(database)));
+        return;
+    }
+    const std::optional<BackupFile> chosen = restoreDialog_->execute(backups);
+    if (!chosen
+        || !MessageBox::ask(this, texts_.text(msg::QuestionTitle),
+                            texts_.text(msg::RestoreBackupQuestion)
+                                .arg(RestoreBackupDialog::takenText(*chosen), backupFolder(database))))
+        return;
+    try {
+        listrel::restoreBackup(database, chosen->path, props_.Trees, Clock::now());
+    } catch (const FileError& error) {
+        showError(fileErrorMessage(error, texts_));
+        return;
+    }
+    // What the program held is a backup now; the restored database is read as at a start.
+    sessionSettled_ = true;
+    restartWanted_ = true;
+    close();
+}
+
 void MainWindow::autosave()
 {
-    const auto errors = session_.saveIfChanged();
+    const auto errors = saveChangedSession();
     // A save that keeps failing is told once, not every few seconds; closing tells it again.
     if (!errors.empty() && !autosaveFailing_)
         showError(fileErrorMessage(errors, texts_));
@@ -290,7 +343,7 @@ void MainWindow::autosave()
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     autosave_->stop();
-    if (!saveSessionBeforeClosing()) {
+    if (!sessionSettled_ && !saveSessionBeforeClosing()) {
         event->ignore();
         return;
     }
@@ -301,7 +354,7 @@ bool MainWindow::saveSessionBeforeClosing()
 {
     using Answer = MessageBox::Answer;
     for (;;) {
-        const auto errors = session_.saveIfChanged();
+        const auto errors = saveChangedSession();
         if (errors.empty())
             return true;
         const QString text =
@@ -425,6 +478,16 @@ void MainWindow::applyWindowLayout()
 void MainWindow::setCommandLineDocument(const QString& path)
 {
     commandLineDocument_ = path;
+}
+
+void MainWindow::openHandedDocument(const QString& path)
+{
+    setCommandLineDocument(path);
+    if (!shown_)
+        return;
+    raise();
+    activateWindow();
+    openCommandLineDocument();
 }
 
 void MainWindow::openCommandLineDocument()

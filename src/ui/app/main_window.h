@@ -34,6 +34,7 @@ class RecipeExchangeCommands;
 class RecipesPage;
 class AboutDialog;
 class OptionsDialog;
+class RestoreBackupDialog;
 struct MailDocument;
 
 // The main window: the grocery list, recipe and calendar pages, switched
@@ -56,6 +57,11 @@ public:
 
     // A document to open as soon as the window shows (the first command-line argument).
     void setCommandLineDocument(const QString& path);
+    // A document a second start of the program handed over: opened at once
+    // when the window shows, else as it shows.
+    void openHandedDocument(const QString& path);
+    // A backup was restored: the program starts again on the restored database.
+    bool restartWanted() const { return restartWanted_; }
     // Opens it, once; a file of no kind the program opens, or one it cannot read, is told.
     void openCommandLineDocument();
 
@@ -105,6 +111,10 @@ private:
     // False when the user chose to keep the program open.
     bool saveSessionBeforeClosing();
     bool saveDatabaseElsewhere();
+    // Saves the session if it changed and tells what the save found besides
+    // its errors: a database changed by another program, a backup that failed.
+    std::vector<FileError> saveChangedSession();
+    void restoreBackup();
 
     std::unique_ptr<Ui::MainWindow> ui;
     PProperties& props_;
@@ -133,6 +143,8 @@ private:
     AboutDialog* about_ = nullptr;
     bool shown_ = false;
     bool toldPasswordNotKept_ = false;
+    RestoreBackupDialog* restoreDialog_ = nullptr;
+    bool restartWanted_ = false;
 };
 
 } // namespace listrel::ui

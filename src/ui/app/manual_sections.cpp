@@ -23,6 +23,7 @@ constexpr ManualSection Sections[] = {
     {"ChooseCategoryDialog", "exchange.html", "new-products"},
     {"ImportTextDialog", "exchange.html", "paste"},
     {"MailWindow", "mail.html", "sending"},
+    {"CertificateDialog", "mail.html", "certificates"},
     {"BmiDialog", "health.html", "bmi"},
     {"BodyFatDialog", "health.html", "body-fat"},
     {"FoodTableDialog", "health.html", "food-table"},

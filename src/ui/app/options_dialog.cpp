@@ -3,12 +3,14 @@
 
 #include "ui_options_dialog.h"
 
+#include "mail/certificate_dialog.h"
 #include "platform/clock.h"
 #include "platform/combo_boxes.h"
 #include "platform/text_edge.h"
 #include "text/date_format.h"
 #include "text/message_ids.h"
 
+#include <QFontDatabase>
 #include <QLineEdit>
 
 #include <algorithm>
@@ -28,6 +30,8 @@ OptionsDialog::OptionsDialog(const Texts& texts, QWidget* parent)
     connect(ui->dateOrderCombo, &QComboBox::currentIndexChanged, this, &OptionsDialog::showExampleDate);
     connect(ui->dateSeparatorCombo, &QComboBox::currentIndexChanged, this, &OptionsDialog::showExampleDate);
     connect(ui->securityCombo, &QComboBox::activated, this, &OptionsDialog::proposeMailPort);
+    connect(ui->removeCertificateButton, &QPushButton::clicked, this, &OptionsDialog::removeTrustedCertificate);
+    ui->trustedCertificateText->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
 }
 
 OptionsDialog::~OptionsDialog() = default;
@@ -82,6 +86,7 @@ void OptionsDialog::showSettings(const Settings& s, Page mainPage)
     // An unknown security stays unchosen (shown by the placeholder) until the user picks one.
     ui->securityCombo->setPlaceholderText(texts_.text(msg::MailSecurityNotChosen));
     ui->securityCombo->setCurrentIndex(s.MailSecurity);
+    showTrustedCertificate(s);
 }
 
 void OptionsDialog::acceptUnlessRefused()
@@ -124,6 +129,28 @@ void OptionsDialog::takeSettings(Settings& s) const
     s.MailTo = storedText(ui->mailToEdit->text());
     s.MailPort = ui->portSpin->value();
     s.MailSecurity = ui->securityCombo->currentIndex();
+    if (certificateRemoved_) {
+        s.MailCertificateServer.clear();
+        s.MailCertificate.clear();
+    }
+}
+
+void OptionsDialog::showTrustedCertificate(const Settings& s)
+{
+    certificateRemoved_ = false;
+    const bool trusted = !s.MailCertificate.empty();
+    ui->trustedCertificateText->setText(
+        trusted ? shownText(s.MailCertificateServer) + QLatin1Char('\n')
+                + fingerprintText(QByteArray::fromHex(QByteArray::fromStdString(s.MailCertificate)))
+                : texts_.text(msg::NoTrustedCertificate));
+    ui->removeCertificateButton->setEnabled(trusted);
+}
+
+void OptionsDialog::removeTrustedCertificate()
+{
+    certificateRemoved_ = true;
+    ui->trustedCertificateText->setText(texts_.text(msg::NoTrustedCertificate));
+    ui->removeCertificateButton->setEnabled(false);
 }
 
 void OptionsDialog::showExampleDate()

@@ -22,7 +22,7 @@ class OptionsDialog : public QDialog {
 public:
     using Page = MainPage;
 
-    // `props` gives the texts of the messages.
+    // `texts` gives the texts of the messages.
     explicit OptionsDialog(const Texts& texts, QWidget* parent = nullptr);
     ~OptionsDialog() override;
 
@@ -36,9 +36,13 @@ private:
     void takeSettings(Settings& settings) const;
     void showExampleDate();
     void proposeMailPort(int security);
+    // The certificate trusted for a mail server, or that there is none.
+    void showTrustedCertificate(const Settings& settings);
+    void removeTrustedCertificate();
 
     std::unique_ptr<Ui::OptionsDialog> ui;
     Texts texts_;
+    bool certificateRemoved_ = false;
 };
 
 } // namespace listrel::ui

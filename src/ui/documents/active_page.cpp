@@ -48,7 +48,7 @@ bool ActivePage::hasDocument(QWidget* window, int32_t noRecipeMessage) const
 
 DocumentSource ActivePage::source() const
 {
-    return {props_.Trees, currentRecipe_(), documentSettings(props_.settings, texts_, QLocale(), Clock::now().date())};
+    return {props_.Trees, currentRecipe_(), documentSettings(props_.settings, texts_, QLocale(), Clock::now())};
 }
 
 } // namespace listrel::ui

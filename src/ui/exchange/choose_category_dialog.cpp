@@ -5,6 +5,7 @@
 
 #include "grocery/category_tree.h"
 #include "model/item_tree.h"
+#include "model/product_array.h"
 #include "platform/icons.h"
 #include "platform/message_box.h"
 #include "platform/node_item.h"
@@ -12,7 +13,9 @@
 #include "text/message_ids.h"
 #include "text/text_codec.h"
 
+#include <QCompleter>
 #include <QInputDialog>
+#include <QSignalBlocker>
 
 #include <unordered_map>
 
@@ -31,6 +34,13 @@ ChooseCategoryDialog::ChooseCategoryDialog(PProperties& props, QWidget* parent)
     connect(ui->dontAddButton, &QPushButton::clicked, this, [this] { finish(UnknownProductAnswer::Choice::DontAdd); });
     connect(ui->stopImportButton, &QPushButton::clicked, this,
             [this] { finish(UnknownProductAnswer::Choice::StopImport); });
+    // Choosing a product, or a category, says which of the two the user means.
+    connect(ui->productCombo, &QComboBox::editTextChanged, this, [this] { ui->useProductRadio->setChecked(true); });
+    connect(ui->categoryChoiceTree, &QTreeWidget::currentItemChanged, this,
+            [this] { ui->newProductRadio->setChecked(true); });
+    ui->productCombo->completer()->setCaseSensitivity(Qt::CaseInsensitive);
+    ui->productCombo->completer()->setFilterMode(Qt::MatchContains);
+    ui->productCombo->completer()->setCompletionMode(QCompleter::PopupCompletion);
 }
 
 ChooseCategoryDialog::~ChooseCategoryDialog() = default;
@@ -45,13 +55,39 @@ UnknownProductAnswer ChooseCategoryDialog::execute(const UnknownProduct& questio
     ui->suggestedCategoryLabel->setVisible(!question.suggestedCategory.empty());
     ui->dontAskAgainCheck->setChecked(false);
     buildTree();
+    fillProducts(question.suggestedProduct);
+    (question.suggestedProduct ? ui->useProductRadio : ui->newProductRadio)->setChecked(true);
     // Closing the window leaves the ingredient out, as "Don't Add" does.
     exec();
     answer_.productName = toCp1252(ui->ingredientEdit->text());
     answer_.manner = toCp1252(ui->mannerEdit->text());
     answer_.doNotAskAgain = ui->dontAskAgainCheck->isChecked();
     ui->categoryChoiceTree->clear();
+    ui->productCombo->clear();
+    products_.clear();
     return std::move(answer_);
+}
+
+void ChooseCategoryDialog::fillProducts(const PProduct* suggested)
+{
+    ProductArray catalogue(props_.Trees.GroceryTree->FirstChild);
+    catalogue.sortByName();
+    products_.assign(catalogue.count() - 1, nullptr);
+    QStringList names;
+    names.reserve(static_cast<qsizetype>(products_.size()));
+    int suggestedRow = -1;
+    for (size_t i = 0; i < products_.size(); ++i) {
+        products_[i] = catalogue[i];
+        names.append(fromCp1252(catalogue[i]->Caption));
+        if (catalogue[i] == suggested)
+            suggestedRow = static_cast<int>(i);
+    }
+    const QSignalBlocker quiet(ui->productCombo);
+    ui->productCombo->clear();
+    ui->productCombo->addItems(names);
+    ui->productCombo->setCurrentIndex(suggestedRow);
+    if (suggestedRow < 0)
+        ui->productCombo->clearEditText();
 }
 
 void ChooseCategoryDialog::buildTree()
@@ -81,6 +117,13 @@ void ChooseCategoryDialog::buildTree()
 PCat* ChooseCategoryDialog::chosenCategory() const
 {
     return asContainer(nodeOf(ui->categoryChoiceTree->currentItem()));
+}
+
+PProduct* ChooseCategoryDialog::chosenProduct() const
+{
+    // The name as typed or completed, in any letter case.
+    const int row = ui->productCombo->findText(ui->productCombo->currentText().trimmed(), Qt::MatchFixedString);
+    return row < 0 ? nullptr : products_[static_cast<size_t>(row)];
 }
 
 void ChooseCategoryDialog::onNewCategoryClicked()
@@ -125,6 +168,17 @@ void ChooseCategoryDialog::onMoveToMannerClicked()
 void ChooseCategoryDialog::onAddClicked()
 {
     PCat* category = chosenCategory();
+    if (ui->useProductRadio->isChecked()) {
+        PProduct* product = chosenProduct();
+        if (!product) {
+            MessageBox::show(this, MessageBox::Icon::Information, msg(msg::NoticeTitle), msg(msg::ChooseProductFirst));
+            return;
+        }
+        answer_.product = product;
+        answer_.category = category;
+        finish(UnknownProductAnswer::Choice::UseProduct);
+        return;
+    }
     if (!category) {
         MessageBox::show(this, MessageBox::Icon::Information, msg(msg::NoticeTitle), msg(msg::ChooseCategoryFirst));
         return;

@@ -6,8 +6,10 @@
 #include "exchange/mealmaster_reader.h"
 #include "exchange/recipe_exchange.h"
 #include "grocery/grocery_page.h"
+#include "import_summary_dialog.h"
 #include "import_text_dialog.h"
 #include "io/data_file.h"
+#include "io/file_error_message.h"
 #include "io/file_kinds.h"
 #include "io/files.h"
 #include "merge_prompter.h"
@@ -20,9 +22,22 @@
 #include "text/text_codec.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QMenu>
+#include <QProgressDialog>
+
+#include <chrono>
+#include <future>
 
 namespace listrel::ui {
+
+namespace {
+
+// Reading that ends sooner shows no progress window.
+constexpr int ShowProgressAfterMs = 400;
+
+} // namespace
 
 RecipeExchangeCommands::RecipeExchangeCommands(PProperties& props, GroceryPage& grocery, RecipesPage& recipes,
                                                QWidget* window)
@@ -35,6 +50,7 @@ RecipeExchangeCommands::RecipeExchangeCommands(PProperties& props, GroceryPage& 
     , preview_(new RecipeTickDialog(props, window))
     , chooser_(new ChooseCategoryDialog(props, window))
     , paste_(new ImportTextDialog(window))
+    , summary_(new ImportSummaryDialog(props, window))
 {
     importMenu_->setObjectName(QStringLiteral("importRecipesMenu"));
     const auto addItem = [this](const char* name, const QString& caption, void (RecipeExchangeCommands::*command)()) {
@@ -62,30 +78,79 @@ void RecipeExchangeCommands::chooseMealMasterFile()
 
 void RecipeExchangeCommands::importMealMasterFile(const QString& path)
 {
+    std::string bytes;
     try {
-        importMealMaster(mealMasterText(readWholeFile(path)));
-    } catch (const FileOpenError&) {
-        showError(msg(msg::FileCannotOpen) + path);
-    } catch (const StreamReadError&) {
-        showError(msg(msg::FileCannotOpen) + path);
+        bytes = readWholeFile(path);
+    } catch (const FileError& error) {
+        showError(fileErrorMessage(error, props_.texts()));
+        return;
     }
+    const std::string uncategorised = props_.getMsg(msg::ImportedCategory);
+    const auto readAs = [&](TextEncoding encoding) {
+        return readWhileShowingProgress([&] { return readMealMaster(bytes, uncategorised, encoding); });
+    };
+    TextEncoding chosen = encodingNamed(props_.settings.ImportEncoding).value_or(TextEncoding::Detect);
+    MealMasterImport imported = readAs(chosen);
+    // The encoding kept from another file may find nothing in this one: its bytes decide then.
+    if (chosen != TextEncoding::Detect && !imported.recipes->FirstChild && imported.report.skipped.empty()) {
+        chosen = TextEncoding::Detect;
+        imported = readAs(chosen);
+    }
+    if (!holdsRecipes(imported))
+        return;
+    const auto reread = [&](TextEncoding encoding) {
+        imported = {}; // the tree read before goes first: a large file is not held twice
+        imported = readAs(encoding);
+        props_.settings.ImportEncoding = std::string(encodingKey(encoding));
+        Q_EMIT settingsChanged();
+        return RecipeTickDialog::ReadRecipes{imported.recipes.get(), imported.report.encoding};
+    };
+    if (!preview_->executeImport({imported.recipes.get(), imported.report.encoding}, chosen, reread))
+        return;
+    summary_->present(mergeTicked(imported.recipes.get()), &imported.report);
 }
 
 void RecipeExchangeCommands::pasteMealMaster()
 {
     // The pasted text is read from memory: the program's folder may not be writable.
-    if (const auto text = paste_->execute())
-        importMealMaster(toCp1252(*text));
+    const auto text = paste_->execute();
+    if (!text)
+        return;
+    const std::string uncategorised = props_.getMsg(msg::ImportedCategory);
+    MealMasterImport imported = readWhileShowingProgress([&] { return readPastedMealMaster(*text, uncategorised); });
+    if (!holdsRecipes(imported) || !preview_->execute(imported.recipes.get(), RecipeTickDialog::Purpose::Import))
+        return;
+    summary_->present(mergeTicked(imported.recipes.get()), &imported.report);
 }
 
-void RecipeExchangeCommands::importMealMaster(const std::string& text)
+MealMasterImport RecipeExchangeCommands::readWhileShowingProgress(const std::function<MealMasterImport()>& read)
 {
-    std::unique_ptr<PItem> imported = readMealMaster(text, props_.getMsg(msg::ImportedCategory));
-    if (!imported->FirstChild) {
-        MessageBox::show(window_, MessageBox::Icon::Warning, msg(msg::NoticeTitle), msg(msg::NoMealMasterRecipe));
-        return;
+    // On a thread of its own, so that the window moves while a large file is read.
+    std::future<MealMasterImport> reading = std::async(std::launch::async, read);
+    QProgressDialog progress(msg(msg::ImportingRecipes), QString(), 0, 0, window_);
+    progress.setObjectName(QStringLiteral("readProgress"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(ShowProgressAfterMs);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    while (reading.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready) {
+        if (!progress.isVisible() && elapsed.elapsed() >= ShowProgressAfterMs)
+            progress.show();
+        QCoreApplication::processEvents();
     }
-    mergeImport(std::move(imported));
+    return reading.get();
+}
+
+bool RecipeExchangeCommands::holdsRecipes(const MealMasterImport& imported)
+{
+    if (imported.recipes->FirstChild)
+        return true;
+    // Damaged recipes only: the summary lists them.
+    if (!imported.report.skipped.empty())
+        summary_->present({}, &imported.report);
+    else
+        MessageBox::show(window_, MessageBox::Icon::Warning, msg(msg::NoticeTitle), msg(msg::NoMealMasterRecipe));
+    return false;
 }
 
 void RecipeExchangeCommands::chooseRecipeFile()
@@ -117,21 +182,21 @@ void RecipeExchangeCommands::importRecipeFile(const QString& path)
         showError(msg(msg::RecipeFileWrongVersion));
         return;
     }
-    mergeImport(std::move(imported));
+    if (preview_->execute(imported.get(), RecipeTickDialog::Purpose::Import))
+        mergeTicked(imported.get());
 }
 
-void RecipeExchangeCommands::mergeImport(std::unique_ptr<PItem> imported)
+ImportMergeResult RecipeExchangeCommands::mergeTicked(PItem* imported)
 {
-    if (!preview_->execute(imported.get(), RecipeTickDialog::Purpose::Import))
-        return;
     ImportMergeResult result;
     {
         MergePrompter prompter(*chooser_, window_, msg(msg::ImportingRecipes));
-        result = mergeImportedRecipes(props_.Trees.RecipeTree.get(), props_.Trees.GroceryTree.get(), imported.get(),
+        result = mergeImportedRecipes(props_.Trees.RecipeTree.get(), props_.Trees.GroceryTree.get(), imported,
                                       props_.settings.PromptImport, prompter);
     }
     grocery_.rebuild();
     recipes_.showRecipe(result.lastRecipe);
+    return result;
 }
 
 bool RecipeExchangeCommands::tickRecipesForExport()

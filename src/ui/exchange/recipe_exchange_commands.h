@@ -2,10 +2,13 @@
 #pragma once
 
 #include "app/properties.h"
+#include "exchange/import_merge.h"
+#include "exchange/mealmaster_reader.h"
 
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QMenu;
@@ -16,13 +19,15 @@ namespace listrel::ui {
 class GroceryPage;
 class RecipesPage;
 class ChooseCategoryDialog;
+class ImportSummaryDialog;
 class ImportTextDialog;
 class RecipeTickDialog;
 
-// Recipes in and out: imports of MealMaster files, of MealMaster text
-// pasted from the clipboard and of recipe exchange files, each through the
-// tick dialog and the import merge; exports of ticked recipes to either
-// kind of file.
+// Recipes in and out: imports of MealMaster files (in the encoding chosen
+// in the tick dialog, which is kept), of MealMaster text pasted from the
+// clipboard and of recipe exchange files, each through the tick dialog and
+// the import merge, MealMaster imports followed by their summary; exports
+// of ticked recipes to either kind of file.
 class RecipeExchangeCommands : public QObject {
     Q_OBJECT
 
@@ -44,10 +49,17 @@ public:
     // The user ticks the recipes to export in the tick dialog; false when cancelled.
     bool tickRecipesForExport();
 
+Q_SIGNALS:
+    // A preference changed here (the encoding MealMaster files are read in).
+    void settingsChanged();
+
 private:
-    void importMealMaster(const std::string& text);
-    // The tick dialog and the merge; the views follow the merged data.
-    void mergeImport(std::unique_ptr<PItem> imported);
+    // Reads MealMaster text while a progress window moves.
+    MealMasterImport readWhileShowingProgress(const std::function<MealMasterImport()>& read);
+    // False, after telling the user, when the text held no recipe at all.
+    bool holdsRecipes(const MealMasterImport& imported);
+    // The merge of what the tick dialog ticked; the views follow the merged data.
+    ImportMergeResult mergeTicked(PItem* imported);
     void showError(const QString& text);
     QString msg(int32_t id) const;
 
@@ -59,6 +71,7 @@ private:
     RecipeTickDialog* preview_;
     ChooseCategoryDialog* chooser_;
     ImportTextDialog* paste_;
+    ImportSummaryDialog* summary_;
 };
 
 } // namespace listrel::ui

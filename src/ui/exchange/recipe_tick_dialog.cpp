@@ -3,6 +3,7 @@
 
 #include "ui_recipe_tick_dialog.h"
 
+#include "exchange/import_report.h"
 #include "exchange/recipe_ticks.h"
 #include "model/item_tree.h"
 #include "model/product_array.h"
@@ -26,22 +27,72 @@ RecipeTickDialog::RecipeTickDialog(PProperties& props, QWidget* parent)
     connect(ui->okButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(ui->cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(ui->recipeTickTree, &QTreeWidget::itemChanged, this, &RecipeTickDialog::onItemTicked);
+    connect(ui->encodingCombo, &QComboBox::currentIndexChanged, this, &RecipeTickDialog::onEncodingChosen);
 }
 
 RecipeTickDialog::~RecipeTickDialog() = default;
 
 bool RecipeTickDialog::execute(PItem* root, Purpose purpose)
 {
+    reread_ = nullptr;
+    return run(root, purpose);
+}
+
+bool RecipeTickDialog::executeImport(ReadRecipes read, TextEncoding chosen, Reread reread)
+{
+    reread_ = std::move(reread);
+    fillEncodings(chosen, read.found);
+    const bool confirmed = run(read.root, Purpose::Import);
+    reread_ = nullptr;
+    return confirmed;
+}
+
+bool RecipeTickDialog::run(PItem* root, Purpose purpose)
+{
+    root_ = root;
     setWindowTitle(msg(msg::TickTitle));
     ui->tickLabel->setText(msg(msg::TickLabel));
     ui->okButton->setText(msg(purpose == Purpose::Export ? msg::TickExport : msg::TickImport));
+    ui->encodingLabel->setVisible(bool(reread_));
+    ui->encodingCombo->setVisible(bool(reread_));
     clearMarks(root->FirstChild);
     build(root);
-    if (purpose == Purpose::Import && ui->recipeTickTree->topLevelItemCount() > 0)
-        ui->recipeTickTree->setCurrentItem(ui->recipeTickTree->topLevelItem(0));
-    const bool confirmed = exec() == QDialog::Accepted && anyTicked(root);
+    if (purpose == Purpose::Import)
+        selectFirst();
+    const bool confirmed = exec() == QDialog::Accepted && anyTicked(root_);
     ui->recipeTickTree->clear();
+    root_ = nullptr;
     return confirmed;
+}
+
+void RecipeTickDialog::fillEncodings(TextEncoding chosen, TextEncoding found)
+{
+    QComboBox* combo = ui->encodingCombo;
+    const QSignalBlocker quiet(combo);
+    combo->clear();
+    for (const TextEncoding encoding : {TextEncoding::Detect, TextEncoding::Utf8, TextEncoding::Utf16,
+                                        TextEncoding::Windows1252, TextEncoding::Cp437}) {
+        QString name = encodingName(encoding, props_);
+        // What the bytes were found to be, so that the user sees what another choice would change.
+        if (encoding == TextEncoding::Detect)
+            name += QStringLiteral(" (%1)").arg(encodingName(found, props_));
+        combo->addItem(name, static_cast<int>(encoding));
+        if (encoding == chosen)
+            combo->setCurrentIndex(combo->count() - 1);
+    }
+}
+
+void RecipeTickDialog::onEncodingChosen()
+{
+    if (!reread_)
+        return;
+    const auto chosen = static_cast<TextEncoding>(ui->encodingCombo->currentData().toInt());
+    const ReadRecipes read = reread_(chosen);
+    root_ = read.root;
+    fillEncodings(chosen, read.found);
+    clearMarks(root_->FirstChild);
+    build(root_);
+    selectFirst();
 }
 
 void RecipeTickDialog::build(PItem* root)
@@ -71,6 +122,12 @@ void RecipeTickDialog::build(PItem* root)
         view->sortItems(0, Qt::AscendingOrder);
     for (int i = 0; i < view->topLevelItemCount(); ++i)
         view->topLevelItem(i)->setExpanded(true);
+}
+
+void RecipeTickDialog::selectFirst()
+{
+    if (QTreeWidgetItem* first = ui->recipeTickTree->topLevelItem(0))
+        ui->recipeTickTree->setCurrentItem(first);
 }
 
 void RecipeTickDialog::onItemTicked(QTreeWidgetItem* item)

@@ -2,9 +2,11 @@
 #pragma once
 
 #include "app/properties.h"
+#include "text/outside_text.h"
 
 #include <QDialog>
 
+#include <functional>
 #include <memory>
 
 class QTreeWidgetItem;
@@ -25,6 +27,15 @@ class RecipeTickDialog : public QDialog {
 public:
     enum class Purpose { Export, Import };
 
+    // A file's recipes read in an encoding: the tree and the encoding the
+    // bytes were read in (what Detect found, when it was asked).
+    struct ReadRecipes {
+        PItem* root;
+        TextEncoding found;
+    };
+    // Reads the file again in the encoding given.
+    using Reread = std::function<ReadRecipes(TextEncoding)>;
+
     RecipeTickDialog(PProperties& props, QWidget* parent = nullptr);
     ~RecipeTickDialog() override;
 
@@ -32,9 +43,18 @@ public:
     // True when confirmed with something ticked; the ticks are then in the
     // nodes' Marked flags. The tree must outlive the call only.
     bool execute(PItem* root, Purpose purpose);
+    // The same for the import of a file that can be read in another
+    // encoding: `read` was read in `chosen`, and choosing another encoding
+    // shows what `reread` returns instead. The ticks are in the nodes of the
+    // tree read last.
+    bool executeImport(ReadRecipes read, TextEncoding chosen, Reread reread);
 
 private:
+    bool run(PItem* root, Purpose purpose);
     void build(PItem* root);
+    void selectFirst();
+    void fillEncodings(TextEncoding chosen, TextEncoding found);
+    void onEncodingChosen();
     void onItemTicked(QTreeWidgetItem* item);
     // Shows the tick of every node from `item` down, and of its ancestors.
     void showTicks(QTreeWidgetItem* item);
@@ -42,6 +62,8 @@ private:
 
     std::unique_ptr<Ui::RecipeTickDialog> ui;
     PProperties& props_;
+    PItem* root_ = nullptr;
+    Reread reread_;
 };
 
 } // namespace listrel::ui

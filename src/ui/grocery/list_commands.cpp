@@ -2,16 +2,13 @@
 #include "list_commands.h"
 
 #include "grocery/list_document.h"
-#include "grocery/product_entry.h"
 #include "grocery_page.h"
-#include "io/database_file.h"
 #include "io/file_kinds.h"
-#include "io/files.h"
-#include "model/byte_stream.h"
 #include "platform/file_dialog.h"
 #include "platform/file_error_box.h"
 #include "platform/message_box.h"
 #include "platform/text_edge.h"
+#include "platform/values_reset.h"
 #include "text/message_ids.h"
 
 #include <QFileInfo>
@@ -63,13 +60,15 @@ void ListCommands::openList()
 bool ListCommands::openListFile(const QString& path)
 {
     std::unique_ptr<PItem> document;
+    size_t resets = 0;
     try {
-        document = loadListDocument(path);
+        document = loadListDocument(path, &resets);
     } catch (const FileError& error) {
         showFileError(window_, error, texts_);
         return false;
     }
     mergeListDocument(props_.Trees.GroceryTree.get(), document.get());
+    tellValuesReset(window_, texts_, resets, path);
     window_->setWindowTitle(programName() + QStringLiteral(" - ") + QFileInfo(path).fileName());
     grocery_.rebuild();
     // Only a list that was read becomes the one Save writes: a file that could not be read is never overwritten.

@@ -6,6 +6,7 @@
 #include "io/files.h"
 #include "platform/file_dialog.h"
 #include "platform/file_error_box.h"
+#include "platform/values_reset.h"
 #include "text/message_ids.h"
 
 namespace listrel::ui {
@@ -17,9 +18,11 @@ bool importGroceryList(QWidget* window, const Texts& texts, PItem* parent)
     if (path.isEmpty())
         return false;
     const std::string category = texts.cp1252(msg::ImportedCategory);
-    const auto read = [&](std::string_view bytes) { return readGroceryImport(bytes, category); };
+    size_t resets = 0;
+    const auto read = [&](std::string_view bytes) { return readGroceryImport(bytes, category, &resets); };
     try {
         appendImport(parent, readFileAs(path, FileKind::ListImport, read));
+        tellValuesReset(window, texts, resets, path);
         return true;
     } catch (const FileError& error) {
         showFileError(window, error, texts);

@@ -5,13 +5,12 @@
 
 #include "app/caption_table.h"
 #include "io/files.h"
-#include "model/byte_stream.h"
 #include "platform/file_error_box.h"
 #include "platform/message_box.h"
-#include "platform/text_edge.h"
 #include "text/message_ids.h"
 
 #include <QHeaderView>
+#include <QLocale>
 
 #include <algorithm>
 
@@ -29,10 +28,12 @@ FoodTableDialog::FoodTableDialog(const Texts& texts, QString path, QWidget* pare
     , ui(std::make_unique<Ui::FoodTableDialog>())
     , texts_(texts)
     , path_(std::move(path))
+    , model_(new FoodTableModel(this))
 {
     ui->setupUi(this);
+    ui->foodList->setModel(model_);
     connect(ui->filterEdit, &QLineEdit::textChanged, this, &FoodTableDialog::onFilterEdited);
-    connect(ui->foodList, &QTreeWidget::itemDoubleClicked, this, &FoodTableDialog::onFoodDoubleClicked);
+    connect(ui->foodList, &QTreeView::doubleClicked, this, &FoodTableDialog::onFoodDoubleClicked);
     connect(ui->okButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
@@ -41,7 +42,7 @@ FoodTableDialog::~FoodTableDialog() = default;
 std::optional<FoodNutrients> FoodTableDialog::execute()
 {
     applyCaptions(texts_, {this});
-    if (ui->foodList->topLevelItemCount() == 0 && !load())
+    if (!search_ && !load())
         return std::nullopt;
     picked_.reset();
     ui->foodList->setFocus();
@@ -52,35 +53,23 @@ std::optional<FoodNutrients> FoodTableDialog::execute()
 bool FoodTableDialog::load()
 {
     try {
-        table_ = readFileAs(path_, std::nullopt, readFoodTable);
+        table_ = readFoodTable(readWholeFile(path_));
     } catch (const FileError& error) {
         showFileError(this, error, texts_);
         return false;
     }
     search_ = std::make_unique<FoodSearch>(table_);
-
-    QTreeWidget* view = ui->foodList;
-    QStringList captions;
-    for (const Text& caption : table_.captions)
-        captions.append(shownText(caption));
-    view->setColumnCount(static_cast<int>(FoodTableColumns));
-    view->setHeaderLabels(captions);
-    QList<QTreeWidgetItem*> rows;
-    rows.reserve(static_cast<qsizetype>(table_.foods.size()));
-    for (const Food& food : table_.foods) {
-        QStringList texts = {shownText(food.name)};
-        for (const std::optional<double>& value : food.values)
-            texts.append(foodValueText(value));
-        auto* row = new QTreeWidgetItem(texts);
-        for (int column = 1; column < static_cast<int>(FoodTableColumns); ++column)
-            row->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
-        rows.append(row);
-    }
-    view->addTopLevelItems(rows);
+    model_->setTable(&table_);
+    QTreeView* view = ui->foodList;
     view->setColumnWidth(0, NameWidth);
     for (int column = 1; column < static_cast<int>(FoodTableColumns); ++column)
         view->setColumnWidth(column, std::max(ValueWidth, view->header()->sectionSizeHint(column)));
     onFilterEdited(ui->filterEdit->text());
+    if (const size_t skipped = table_.skippedLines())
+        MessageBox::show(this, MessageBox::Icon::Warning, texts_.text(msg::WarningTitle),
+                         texts_.text(msg::FoodLinesSkipped)
+                             .arg(QLocale().toString(static_cast<qulonglong>(skipped)), path_,
+                                  QLocale().toString(static_cast<qulonglong>(MaxFoodLineLength))));
     return true;
 }
 
@@ -88,25 +77,19 @@ void FoodTableDialog::onFilterEdited(const QString& typed)
 {
     if (!search_)
         return;
-    std::vector<char> shown(table_.foods.size(), 0);
-    for (size_t row : search_->find(typed))
-        shown[row] = 1;
-    QTreeWidget* view = ui->foodList;
-    for (int row = 0; row < view->topLevelItemCount(); ++row) {
-        QTreeWidgetItem* item = view->topLevelItem(row);
-        // Only the rows whose state changes: hiding a row costs the view more than asking.
-        if (item->isHidden() == static_cast<bool>(shown[static_cast<size_t>(row)]))
-            item->setHidden(!shown[static_cast<size_t>(row)]);
-    }
+    // Every food needs no list of them all: a million foods stay a million offsets.
+    if (typed.trimmed().isEmpty())
+        model_->showAll();
+    else
+        model_->showFoods(search_->find(typed));
 }
 
-void FoodTableDialog::onFoodDoubleClicked(QTreeWidgetItem* item)
+void FoodTableDialog::onFoodDoubleClicked(const QModelIndex& index)
 {
-    const int row = ui->foodList->indexOfTopLevelItem(item);
-    if (row < 0)
+    if (!index.isValid())
         return;
     // A food with a value missing among the four hands over nothing, rather than some of them.
-    picked_ = nutrientsOf(table_.foods[static_cast<size_t>(row)]);
+    picked_ = nutrientsOf(table_, model_->food(index.row()));
     if (picked_)
         accept();
 }

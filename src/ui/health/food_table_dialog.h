@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "food_table_model.h"
 #include "health/food_table.h"
 #include "text/texts.h"
 
@@ -9,7 +10,7 @@
 #include <memory>
 #include <optional>
 
-class QTreeWidgetItem;
+class QModelIndex;
 
 namespace Ui {
 class FoodTableDialog;
@@ -37,13 +38,14 @@ public:
 private:
     bool load();
     void onFilterEdited(const QString& typed);
-    void onFoodDoubleClicked(QTreeWidgetItem* item);
+    void onFoodDoubleClicked(const QModelIndex& index);
 
     std::unique_ptr<Ui::FoodTableDialog> ui;
     Texts texts_;
     QString path_;
     FoodTable table_;
     std::unique_ptr<FoodSearch> search_;
+    FoodTableModel* model_;
     std::optional<FoodNutrients> picked_;
 };
 

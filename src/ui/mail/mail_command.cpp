@@ -9,7 +9,7 @@
 
 namespace listrel::ui {
 
-MailCommand::MailCommand(const PProperties& props, MailDocumentSource document, QWidget* window)
+MailCommand::MailCommand(PProperties& props, MailDocumentSource document, QWidget* window)
     : QObject(window)
     , props_(props)
     , texts_(props.texts())
@@ -44,8 +44,10 @@ void MailCommand::sendPageDocument()
 
 MailWindow& MailCommand::form()
 {
-    if (!form_)
+    if (!form_) {
         form_ = new MailWindow(props_, window_);
+        connect(form_, &MailWindow::settingsChanged, this, &MailCommand::settingsChanged);
+    }
     return *form_;
 }
 

@@ -18,15 +18,19 @@ class MailCommand : public QObject {
     Q_OBJECT
 
 public:
-    MailCommand(const PProperties& props, MailDocumentSource document, QWidget* window);
+    MailCommand(PProperties& props, MailDocumentSource document, QWidget* window);
 
     void sendPageDocument();
 
     // Created on first use and kept.
     MailWindow& form();
 
+Q_SIGNALS:
+    // The mail window changed the settings (a certificate the user trusted).
+    void settingsChanged();
+
 private:
-    const PProperties& props_;
+    PProperties& props_;
     Texts texts_;
     MailDocumentSource document_;
     QWidget* window_;

@@ -4,8 +4,10 @@
 #include "ui_mail_window.h"
 
 #include "app/caption_table.h"
+#include "certificate_dialog.h"
 #include "mail/mail_input.h"
 #include "mail/mime_message.h"
+#include "mail/tls_trust.h"
 #include "platform/clock.h"
 #include "platform/message_box.h"
 #include "platform/network_state.h"
@@ -20,6 +22,7 @@ namespace {
 constexpr int MaxLogLines = 100;
 
 const QString AttachmentName = QStringLiteral("mail.rtf");
+const QByteArray AttachmentType = "application/rtf";
 
 SmtpSecurity securityOf(int32_t choice)
 {
@@ -38,7 +41,7 @@ SmtpSecurity securityOf(int32_t choice)
 
 } // namespace
 
-MailWindow::MailWindow(const PProperties& props, QWidget* parent)
+MailWindow::MailWindow(PProperties& props, QWidget* parent)
     : QDialog(parent)
     , ui(std::make_unique<Ui::MailWindow>())
     , props_(props)
@@ -67,6 +70,7 @@ void MailWindow::prepare(const MailDocument& document)
     ui->transcriptView->clear();
     ui->toEdit->setText(shownText(props_.settings.MailTo));
     ui->subjectEdit->setText(document.subject);
+    proposedSubject_ = document.subject;
     ui->attachmentView->setPlainText(document.preview);
     ui->sendButton->setEnabled(true);
     attachment_ = document.rtf;
@@ -104,6 +108,7 @@ void MailWindow::onSendClicked()
     message.subject = ui->subjectEdit->text();
     message.text = ui->messageEdit->toPlainText();
     message.attachmentName = AttachmentName;
+    message.attachmentType = AttachmentType;
     message.attachment = attachment_;
     message.date = Clock::now();
 
@@ -113,6 +118,7 @@ void MailWindow::onSendClicked()
     smtp.security = securityOf(settings.MailSecurity);
     smtp.userName = shownText(settings.MailUserName);
     smtp.password = QString::fromStdString(settings.MailPassword);
+    smtp.pinnedCertificate = pinnedCertificate();
 
     ui->sendButton->setEnabled(false);
     client_->send(smtp, {message.sender, message.recipients, mimeMessage(message)});
@@ -149,11 +155,49 @@ void MailWindow::showServerLine(const QString& line)
 void MailWindow::onSendingDone(const SmtpResult& result)
 {
     ui->sendButton->setEnabled(true);
-    if (result.sent())
+    if (result.sent()) {
+        // The next message starts anew, with the page's document still attached.
+        ui->messageEdit->clear();
+        ui->subjectEdit->setText(proposedSubject_);
         MessageBox::show(this, MessageBox::Icon::Information, texts_.text(msg::NoticeTitle),
                          texts_.text(msg::MailSent));
-    else
+    } else if (result.failure == SmtpResult::Failure::Untrusted || result.failure == SmtpResult::Failure::PinChanged) {
+        if (trustCertificate(result))
+            onSendClicked();
+    } else {
         MessageBox::show(this, MessageBox::Icon::Warning, texts_.text(msg::NoticeTitle), failureText(result));
+    }
+}
+
+bool MailWindow::trustCertificate(const SmtpResult& result)
+{
+    CertificateDialog dialog(texts_, props_.settings.DateFormat, this);
+    const QString server = serverKey();
+    if (result.failure == SmtpResult::Failure::PinChanged) {
+        dialog.showChanged(result.certificate, server, pinnedCertificate());
+        return false;
+    }
+    if (!dialog.askToTrust(result.certificate, server, result.detail))
+        return false;
+    Settings& settings = props_.settings;
+    settings.MailCertificateServer = storedText(server);
+    settings.MailCertificate = certificateFingerprint(result.certificate).toHex().toStdString();
+    Q_EMIT settingsChanged();
+    return true;
+}
+
+QString MailWindow::serverKey() const
+{
+    return shownText(props_.settings.MailServer).toLower() + QLatin1Char(':')
+        + QString::number(props_.settings.MailPort);
+}
+
+QByteArray MailWindow::pinnedCertificate() const
+{
+    const Settings& settings = props_.settings;
+    if (settings.MailCertificateServer != storedText(serverKey()))
+        return {};
+    return QByteArray::fromHex(QByteArray::fromStdString(settings.MailCertificate));
 }
 
 QString MailWindow::failureText(const SmtpResult& result) const
@@ -174,6 +218,8 @@ QString MailWindow::failureText(const SmtpResult& result) const
         id = msg::MailTimeout;
         break;
     case Failure::TlsFailed:
+    case Failure::Untrusted:
+    case Failure::PinChanged:
         id = msg::MailTlsFailed;
         break;
     case Failure::NoStartTls:

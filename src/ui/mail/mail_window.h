@@ -23,7 +23,7 @@ class MailWindow : public QDialog {
     Q_OBJECT
 
 public:
-    explicit MailWindow(const PProperties& props, QWidget* parent = nullptr);
+    explicit MailWindow(PProperties& props, QWidget* parent = nullptr);
     ~MailWindow() override;
 
     // Shows the window modally with `document` as the attachment.
@@ -34,19 +34,31 @@ public:
     // Ends the connection with the window, whichever way it is closed.
     void done(int result) override;
 
+Q_SIGNALS:
+    // The user trusted a server's certificate: the settings hold it and are to be kept.
+    void settingsChanged();
+
 private:
     void onSendClicked();
     void showServerLine(const QString& line);
     void onSendingDone(const SmtpResult& result);
+    // Shows a certificate that was not accepted; true when the user trusts it now.
+    bool trustCertificate(const SmtpResult& result);
+    // The server of the settings as its trusted certificate is kept for it: "host:port".
+    QString serverKey() const;
+    // The fingerprint trusted for the server of the settings; empty for none.
+    QByteArray pinnedCertificate() const;
     // True when the input was refused with a message.
     bool refuseInput(const QStringList& recipients);
     QString failureText(const SmtpResult& result) const;
 
     std::unique_ptr<Ui::MailWindow> ui;
-    const PProperties& props_;
+    PProperties& props_;
     Texts texts_;
     SmtpClient* client_;
     QByteArray attachment_;
+    // What the page proposed, for the next message after one was sent.
+    QString proposedSubject_;
 };
 
 } // namespace listrel::ui

@@ -2,9 +2,14 @@
 #include "recipe_to_list_dialogs.h"
 
 #include "conflict_dialog.h"
+#include "model/value_limits.h"
+#include "platform/message_box.h"
+#include "platform/text_edge.h"
 #include "progress_window.h"
 #include "servings_dialog.h"
+#include "text/message_ids.h"
 
+#include <QLocale>
 #include <QScopedValueRollback>
 
 namespace listrel::ui {
@@ -12,7 +17,8 @@ namespace listrel::ui {
 RecipeToListDialogs::RecipeToListDialogs(PProperties& props, QWidget* window)
     : QObject(window)
     , props_(props)
-    , servings_(new ServingsDialog(props.texts(), window))
+    , texts_(props.texts())
+    , servings_(new ServingsDialog(texts_, window))
     , conflict_(new ConflictDialog(props, window))
     , progress_(new ProgressWindow(window))
 {
@@ -21,7 +27,11 @@ RecipeToListDialogs::RecipeToListDialogs(PProperties& props, QWidget* window)
 RecipeToListEnd RecipeToListDialogs::addRecipe(const PRecipe& recipe, Progress progress)
 {
     const QScopedValueRollback shown(shown_, progress);
-    return addRecipeToList(recipe, props_.settings, *this);
+    const RecipeToListEnd end = addRecipeToList(recipe, props_.settings, *this);
+    if (end == RecipeToListEnd::NothingTicked)
+        MessageBox::show(servings_->parentWidget(), MessageBox::Icon::Information, texts_.text(msg::NoticeTitle),
+                         texts_.text(msg::RecipeNothingTicked));
+    return end;
 }
 
 std::optional<uint16_t> RecipeToListDialogs::servings(uint16_t proposed)
@@ -32,6 +42,13 @@ std::optional<uint16_t> RecipeToListDialogs::servings(uint16_t proposed)
 ConflictAnswer RecipeToListDialogs::conflict(const ConflictProposal& proposal)
 {
     return conflict_->execute(proposal);
+}
+
+void RecipeToListDialogs::limitReached(const PProduct& product)
+{
+    const QString limit = QLocale().toString(MaxAmount, 'f', 0);
+    MessageBox::show(qobject_cast<QWidget*>(parent()), MessageBox::Icon::Warning, texts_.text(msg::WarningTitle),
+                     texts_.text(msg::AmountLimited).arg(shownText(product.Caption), limit));
 }
 
 void RecipeToListDialogs::progress()

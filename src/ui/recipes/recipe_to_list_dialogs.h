@@ -32,9 +32,11 @@ public:
     std::optional<uint16_t> servings(uint16_t proposed) override;
     ConflictAnswer conflict(const ConflictProposal& proposal) override;
     void progress() override;
+    void limitReached(const PProduct& product) override;
 
 private:
     PProperties& props_;
+    Texts texts_;
     ServingsDialog* servings_;
     ConflictDialog* conflict_;
     ProgressWindow* progress_;

@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "app/properties.h"
+#include "exchange/import_merge.h"
+#include "exchange/mealmaster_reader.h"
+
+#include <QDialog>
+
+#include <memory>
+#include <vector>
+
+namespace Ui {
+class ImportSummaryDialog;
+}
+
+namespace listrel::ui {
+
+// What a recipe import did: the recipes read, left out and changed, the
+// products made, and the list of damaged recipes left out, which the user
+// can save as a text file. It stays open beside the main window until the
+// user closes it.
+class ImportSummaryDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    ImportSummaryDialog(PProperties& props, QWidget* parent = nullptr);
+    ~ImportSummaryDialog() override;
+
+    // `read` is what reading MealMaster text found; none for a recipe exchange file.
+    void present(const ImportMergeResult& merged, const MealMasterReport* read);
+
+private:
+    void onSaveListClicked();
+    QString msg(int32_t id) const;
+
+    std::unique_ptr<Ui::ImportSummaryDialog> ui;
+    PProperties& props_;
+    std::vector<SkippedRecipe> skipped_;
+};
+
+} // namespace listrel::ui
