@@ -124,8 +124,6 @@
 // Recipe exchange: MealMaster text and recipe exchange files, the tick
 // dialog, the choose-category dialog and the import merge.
 #define LISTREL_MESSAGES_RECIPE_EXCHANGE(X)                                                                            \
-    X(RecipeFileUnreadable, 1038)      /* a recipe exchange file too short to tell its version */                      \
-    X(RecipeFileWrongVersion, 1039)    /* a recipe exchange file of another version or damaged */                      \
     X(ChooseCategoryFirst, 1044)       /* Add in the choose-category dialog without a category */                      \
     X(NoMealMasterRecipe, 1068)        /* the text holds no MealMaster recipe */                                       \
     X(TickTitle, 1091)                 /* the tick dialog's caption */                                                 \

@@ -38,9 +38,4 @@ bool refuseUnkeepableText(QWidget* parent, const Texts& texts, const QString& te
     return notice.has_value();
 }
 
-bool refuseUnkeepableText(QWidget* parent, const PProperties& props, const QString& text)
-{
-    return refuseUnkeepableText(parent, props.texts(), text);
-}
-
 } // namespace listrel::ui

@@ -44,7 +44,5 @@ std::optional<QString> unkeepableTextNotice(const Texts& texts, const QString& t
 // names them. True when `text` was refused; the caller then stores nothing
 // and sends the user back to the field.
 bool refuseUnkeepableText(QWidget* parent, const Texts& texts, const QString& text);
-// The same for windows that hold the whole application state.
-bool refuseUnkeepableText(QWidget* parent, const PProperties& props, const QString& text);
 
 } // namespace listrel::ui
