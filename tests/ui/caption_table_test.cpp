@@ -36,6 +36,11 @@ std::optional<QString> shownCaption(const QObject* component, int column, Part p
         return part == Part::ToolText ? action->iconText() : action->text();
     if (const auto* view = qobject_cast<const QTreeWidget*>(component); view && column >= 0)
         return column < view->columnCount() ? std::optional(view->headerItem()->text(column)) : std::nullopt;
+    if (const auto* view = qobject_cast<const QTreeView*>(component); view && column >= 0) {
+        const QAbstractItemModel* rows = view->model();
+        return column < rows->columnCount() ? std::optional(rows->headerData(column, Qt::Horizontal).toString())
+                                            : std::nullopt;
+    }
     if (const auto* list = qobject_cast<const QComboBox*>(component); list && column >= 0)
         return column < list->count() ? std::optional(list->itemText(column)) : std::nullopt;
     if (const auto* menu = qobject_cast<const QMenu*>(component))

@@ -453,6 +453,8 @@ void setCaption(QObject* component, int column, CaptionRow::Part part, const QSt
         action->setIconText(text);
     } else if (auto* view = qobject_cast<QTreeWidget*>(component); view && column >= 0) {
         view->headerItem()->setText(column, text);
+    } else if (auto* modelView = qobject_cast<QTreeView*>(component); modelView && column >= 0) {
+        modelView->model()->setHeaderData(column, Qt::Horizontal, text);
     } else if (auto* list = qobject_cast<QComboBox*>(component); list && column >= 0) {
         list->setItemText(column, text);
     } else if (auto* menu = qobject_cast<QMenu*>(component)) {

@@ -42,6 +42,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QHeaderView>
 #include <QLabel>
 #include <QScreen>
 #include <QShortcut>
@@ -441,9 +442,9 @@ WindowLayout MainWindow::currentLayout() const
 
 void MainWindow::takeColumnWidths(WindowLayout& layout) const
 {
-    const auto widths = [](const QTreeWidget* view) {
+    const auto widths = [](const QTreeView* view) {
         std::vector<int32_t> result;
-        for (int column = 0; column < view->columnCount(); ++column)
+        for (int column = 0; column < view->header()->count(); ++column)
             result.push_back(view->columnWidth(column));
         return result;
     };
@@ -463,7 +464,7 @@ void MainWindow::applyWindowLayout()
         move(layout_.Left, layout_.Top);
         setWindowState(Qt::WindowNoState);
     }
-    const auto setWidths = [](QTreeWidget* view, const std::vector<int32_t>& widths) {
+    const auto setWidths = [](QTreeView* view, const std::vector<int32_t>& widths) {
         for (size_t column = 0; column < widths.size(); ++column)
             view->setColumnWidth(static_cast<int>(column), widths[column]);
     };

@@ -4,12 +4,10 @@
 #include "ui_recipe_editor.h"
 
 #include "ingredient_list.h"
+#include "ingredient_model.h"
 #include "picture_tab.h"
 #include "platform/child_signals.h"
-#include "platform/icons.h"
-#include "platform/node_item.h"
 #include "platform/text_edge.h"
-#include "recipes/ingredient_entry.h"
 #include "statistics_tab.h"
 
 #include <QKeyEvent>
@@ -46,7 +44,7 @@ RecipeEditor::RecipeEditor(const Texts& texts, QMenu* ingredientPopup, QWidget* 
     , texts_(texts)
 {
     ui->setupUi(this);
-    ingredients_ = new IngredientList(ui->ingredientList, ingredientPopup);
+    ingredients_ = new IngredientList(ui->ingredientList, new IngredientModel(this), ingredientPopup);
     picture_ = new PictureTab(texts_);
     statistics_ = new StatisticsTab(texts_);
     // The pages of their own forms carry their designed titles.
@@ -56,7 +54,7 @@ RecipeEditor::RecipeEditor(const Texts& texts, QMenu* ingredientPopup, QWidget* 
 
     ui->instructionsEdit->installEventFilter(this);
     connect(ui->instructionsEdit, &QPlainTextEdit::textChanged, this, &RecipeEditor::onInstructionsEdited);
-    connect(statistics_, &StatisticsTab::servingsChanged, this, &RecipeEditor::fillIngredients);
+    connect(statistics_, &StatisticsTab::servingsChanged, ingredients_, &IngredientList::refill);
     connect(ui->editorTabs, &QTabWidget::currentChanged, this, &RecipeEditor::pageChanged);
 }
 
@@ -66,7 +64,7 @@ RecipeEditor::~RecipeEditor()
     disconnectChildren(this);
 }
 
-QTreeWidget* RecipeEditor::ingredientView() const
+QTreeView* RecipeEditor::ingredientView() const
 {
     return ui->ingredientList;
 }
@@ -82,41 +80,12 @@ void RecipeEditor::setRecipe(PRecipe* recipe)
 
 void RecipeEditor::refresh()
 {
-    fillIngredients();
+    // Without a recipe nothing here may name an ingredient that is gone.
+    ingredients_->refill();
     if (!recipe_)
         return;
     const QSignalBlocker quiet(ui->instructionsEdit);
     ui->instructionsEdit->setPlainText(withLfLineEnds(recipe_->Instructions));
-}
-
-void RecipeEditor::fillIngredients()
-{
-    QTreeWidget* view = ui->ingredientList;
-    const QSignalBlocker quiet(view);
-    // Without a recipe nothing here may name an ingredient that is gone.
-    view->clear();
-    if (!recipe_)
-        return;
-    const QLocale locale;
-    const QIcon icon = programIcon("product");
-    QList<QTreeWidgetItem*> rows;
-    for (PItem* node = recipe_->FirstChild; node; node = node->Next) {
-        auto* ingredient = as<PIngredient>(node);
-        if (!ingredient)
-            continue;
-        const Text& name = ingredient->Product ? ingredient->Product->Caption : ingredient->ProductNameText;
-        auto* row = new NodeItem(ingredient,
-                                 {shownText(name), shownAmount(*ingredient, *recipe_, locale),
-                                  shownText(ingredient->UnitName), shownText(ingredient->Manner)});
-        row->setIcon(0, icon);
-        row->setCheckState(0, ingredient->Checked ? Qt::Checked : Qt::Unchecked);
-        row->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
-        rows.append(row);
-    }
-    view->addTopLevelItems(rows);
-    view->sortItems(0, Qt::AscendingOrder);
-    if (!rows.isEmpty())
-        view->setCurrentItem(view->topLevelItem(0));
 }
 
 void RecipeEditor::showIngredients()

@@ -10,7 +10,7 @@
 #include <memory>
 
 class QMenu;
-class QTreeWidget;
+class QTreeView;
 
 namespace Ui {
 class RecipeEditor;
@@ -46,14 +46,13 @@ public:
     void showInInstructions(const QString& text);
 
     IngredientList& ingredients() { return *ingredients_; }
-    QTreeWidget* ingredientView() const;
+    QTreeView* ingredientView() const;
 
 Q_SIGNALS:
     // Another page of the editor is shown.
     void pageChanged();
 
 private:
-    void fillIngredients();
     void onInstructionsEdited();
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -148,7 +148,7 @@ QTreeWidget* RecipesPage::recipeView() const
     return tree_->view();
 }
 
-QTreeWidget* RecipesPage::ingredientView() const
+QTreeView* RecipesPage::ingredientView() const
 {
     return editor_->ingredientView();
 }
