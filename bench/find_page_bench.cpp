@@ -56,7 +56,7 @@ void filterFoodTableView(benchmark::State& state)
 {
     PProperties props;
     props.ProgramDir = QStringLiteral(LISTREL_PROGRAM_DIR "/");
-    ui::FoodTableDialog table(props);
+    ui::FoodTableDialog table(props.texts(), props.foodTableFile());
     // The dialog is modal: the keystrokes are typed from inside its event loop.
     QTimer::singleShot(0, [&] {
         auto* filter = table.findChild<QLineEdit*>(QStringLiteral("filterEdit"));
@@ -86,7 +86,7 @@ void openFoodTableWindow(benchmark::State& state)
     PProperties props;
     props.ProgramDir = programDir.path() + QLatin1Char('/');
     for (auto _ : state) {
-        ui::FoodTableDialog table(props);
+        ui::FoodTableDialog table(props.texts(), props.foodTableFile());
         QTimer::singleShot(0, &table, &QDialog::reject);
         table.execute();
     }

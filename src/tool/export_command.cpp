@@ -127,7 +127,8 @@ void exportCommand(const CommandArguments& args, std::ostream&)
     loadTexts(props);
     // The day's start in UTC is the moment the documents are made (a calendar file's stamp).
     DocumentSource source{trees, nullptr,
-                          documentSettings(props, QLocale(QLocale::English, QLocale::UnitedStates),
+                          documentSettings(props.settings, props.texts(),
+                                           QLocale(QLocale::English, QLocale::UnitedStates),
                                            QDateTime(today, QTime(0, 0), Qt::UTC))};
     if (format->writesTickedRecipes) {
         tickRecipes(trees.RecipeTree.get(), args.recipe, path);

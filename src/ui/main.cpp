@@ -5,11 +5,11 @@
 #include "app/program_folders.h"
 #include "app/splash_window.h"
 #include "app/termination_signals.h"
-#include "io/file_error_message.h"
+#include "platform/file_error_box.h"
 #include "platform/keychain_secret_store.h"
 #include "platform/message_box.h"
+#include "platform/text_edge.h"
 #include "text/message_ids.h"
-#include "text/text_codec.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -83,9 +83,9 @@ void tellDatabaseInUse(const listrel::PProperties& props, const listrel::Databas
     QString process = holder ? QString::number(holder->pid) : QStringLiteral("?");
     if (holder && holder->host != QSysInfo::machineHostName())
         process += QStringLiteral(", ") + holder->host;
-    const QString text = fromCp1252(props.getMsg(msg::DatabaseInUse)).arg(props.databaseFile(), process);
+    const QString text = props.texts().text(msg::DatabaseInUse).arg(props.databaseFile(), process);
     std::fprintf(stderr, "%s\n", qPrintable(text));
-    ui::MessageBox::show(nullptr, ui::MessageBox::Icon::Error, fromCp1252(props.ProductName), text);
+    ui::MessageBox::show(nullptr, ui::MessageBox::Icon::Error, ui::programName(), text);
 }
 
 } // namespace
@@ -114,8 +114,7 @@ int main(int argc, char* argv[])
     if (!splash.loadLanguage(findProgramDir(executableDir)))
         return 1;
     if (const auto error = prepareDataFolder(props, executableDir)) {
-        ui::MessageBox::show(nullptr, ui::MessageBox::Icon::Error, fromCp1252(props.ProductName),
-                             fileErrorMessage(*error, props.texts()));
+        ui::showFileError(nullptr, *error, props.texts());
         return 1;
     }
     DatabaseLock lock(props.databaseFile());

@@ -1,21 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "fault_files.h"
 #include "tree_builders.h"
 
 #include "app/properties.h"
-#include "core/random_bytes.h"
 #include "exchange/recipe_exchange.h"
 #include "grocery/list_document.h"
 #include "grocery/list_import.h"
 #include "io/file_error_message.h"
 #include "io/files.h"
-#include "model/byte_stream.h"
 #include "text/message_ids.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -36,14 +34,7 @@ namespace {
 
 const QString Paragraph = QStringLiteral("\n\n");
 
-struct Row {
-    const char* fault;
-    QString path;
-    // The reason the message gives after the file.
-    QString reason;
-    // What a save meets instead of the file system itself; none for the real one.
-    int failingCall = 0;
-};
+using Row = test::FaultFile;
 
 // The atomic writer's system calls, the first open (of the temporary file)
 // or the first write failing with `error`.
@@ -81,35 +72,11 @@ protected:
     QString path(const QString& name) const { return dir.filePath(name); }
 
     // The faults a file to read can have, for files named NAME.`extension`.
-    std::vector<Row> readFaults(const QString& extension)
-    {
-        const auto name = [&](const char* base) { return path(QLatin1String(base) + "." + extension); };
-        QDir(dir.path()).mkdir("folder." + extension);
-        ::mkfifo(QFile::encodeName(name("pipe")).constData(), 0600);
-        QFile::link(name("loop"), name("loop"));
-        QFile::link("/dev/zero", name("device"));
-        const std::string noise = test::randomBytes(300, 29);
-        writeFileAtomically(name("damaged"), noise);
-        writeFileAtomically(name("huge"), "");
-        EXPECT_TRUE(QFile::resize(name("huge"), MaxFileSize + 1)); // sparse: takes no room
-        return {
-            {"missing", name("missing"), text(msg::FaultMissing)},
-            {"folder", name("folder"), text(msg::FaultIsFolder)},
-            {"pipe", name("pipe"), text(msg::FaultIsPipe)},
-            {"symlink loop", name("loop"), text(msg::FaultLinkLoop)},
-            {"device", name("device"), text(msg::FaultIsDevice)},
-            {"too large", name("huge"), "The file is larger than the program reads (512 MB)."},
-            {"damaged", name("damaged"), text(msg::FaultDamaged)},
-        };
-    }
+    std::vector<Row> readFaults(const QString& extension) { return test::makeReadFaults(dir.path(), extension, texts); }
 
-    // A file of version 2001 with content of the version that reads.
     Row wrongVersion(const QString& name, const std::string& content)
     {
-        ByteWriter version;
-        version.i32(2001);
-        writeFileAtomically(path(name), version.bytes() + content.substr(4));
-        return {"wrong version", path(name), "Another version of the program wrote it (version 2001)."};
+        return test::makeWrongVersion(path(name), content);
     }
 
     // The message of what `run` raises; fails when it raises nothing.
@@ -119,7 +86,7 @@ protected:
             run();
         } catch (const FileError& error) {
             EXPECT_EQ(error.path(), shown) << error.what();
-            return fileErrorMessage(error, props.texts()).replace("\r\n", "\n");
+            return fileErrorMessage(error, texts).replace("\r\n", "\n");
         }
         ADD_FAILURE() << shown.toStdString() << " went through";
         return {};
@@ -132,10 +99,11 @@ protected:
                   << '\n';
     }
 
-    QString text(int32_t id) const { return props.texts().text(id); }
+    QString text(int32_t id) const { return texts.text(id); }
 
     QTemporaryDir dir;
     PProperties props;
+    const Texts texts = props.texts();
     std::unique_ptr<PItem> grocery = std::make_unique<PItem>();
 };
 
@@ -179,26 +147,15 @@ TEST_F(FileFaults, ImportingAGroceryListTellsTheFileAndWhy)
 
 TEST_F(FileFaults, SavingAListTellsTheFileAndWhy)
 {
-    QDir(dir.path()).mkdir("folder.glx");
-    ::mkfifo(QFile::encodeName(path("pipe.glx")).constData(), 0600);
-    QFile::link(path("loop.glx"), path("loop.glx"));
-    QFile::link("/dev/full", path("device.glx"));
-    std::vector<Row> rows = {
-        {"missing folder", path("gone/list.glx"), text(msg::FaultMissing)},
-        {"folder", path("folder.glx"), text(msg::FaultIsFolder)},
-        {"pipe", path("pipe.glx"), text(msg::FaultIsPipe)},
-        {"symlink loop", path("loop.glx"), text(msg::FaultLinkLoop)},
-        {"device", path("device.glx"), text(msg::FaultIsDevice)},
-        // Everyone may write here as the tests run: a refusal comes from the system calls.
-        {"permission denied", path("list.glx"), text(msg::FaultPermissionDenied), EACCES},
-    };
-    const QString full = qEnvironmentVariable("LISTREL_FULL_FOLDER");
-    const QString readOnly = qEnvironmentVariable("LISTREL_READ_ONLY_FOLDER");
-    rows.push_back(full.isEmpty() ? Row{"full disk (system calls)", path("list.glx"), text(msg::FaultDiskFull), ENOSPC}
-                                  : Row{"full disk (tmpfs)", full + "/list.glx", text(msg::FaultDiskFull)});
-    rows.push_back(readOnly.isEmpty()
-                       ? Row{"read-only (system calls)", path("list.glx"), text(msg::FaultReadOnly), EROFS}
-                       : Row{"read-only (mount)", readOnly + "/list.glx", text(msg::FaultReadOnly)});
+    std::vector<Row> rows = test::makeWriteFaults(dir.path(), "glx", texts);
+    // Everyone may write here as the tests run: a refusal comes from the system calls.
+    rows.push_back({"permission denied", path("list.glx"), text(msg::FaultPermissionDenied), EACCES});
+    // A full disk and a read-only file system are real mounts where the script provides them.
+    std::vector<Row> mounted = test::mountedWriteFaults("list.glx", texts);
+    if (mounted.empty())
+        mounted = {{"full disk (system calls)", path("list.glx"), text(msg::FaultDiskFull), ENOSPC},
+                   {"read-only (system calls)", path("list.glx"), text(msg::FaultReadOnly), EROFS}};
+    rows.insert(rows.end(), mounted.begin(), mounted.end());
     for (const Row& row : rows) {
         const auto save = [&] {
             if (!row.failingCall)

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/properties.h"
 #include "exchange/import_report.h"
 #include "exchange/mealmaster_reader.h"
 #include "io/files.h"
@@ -42,10 +43,10 @@ TEST(ImportReport, TellsWhatWasReadLeftOutAndMade)
     const MealMasterImport read = readMealMaster(Damaged, "Imported");
     ImportMergeResult merged;
     merged.productsMade = 3;
-    EXPECT_EQ(importSummary(merged, &read.report, props).toStdString(),
+    EXPECT_EQ(importSummary(merged, &read.report, props.texts()).toStdString(),
               "Recipes read: 1\r\nDamaged recipes left out: 2\r\nProducts added to the catalogue: 3");
     merged.ingredientsLeftOut = 2;
-    EXPECT_EQ(importSummary(merged, nullptr, props).toStdString(),
+    EXPECT_EQ(importSummary(merged, nullptr, props.texts()).toStdString(),
               "Products added to the catalogue: 3\r\nIngredients left out: 2")
         << "a recipe exchange file has no reading to tell of";
 }
@@ -61,19 +62,19 @@ TEST(ImportReport, ListsTheSkippedRecipesAsAWindowsTextFile)
                                  "Line 7: The title went missing. (it has no title)\r\n"
                                  "Line 12: Broken (it holds characters that are not text)\r\n"
                                  "Line 99: Cr\xE8me %1 (it has no title)\r\n";
-    EXPECT_EQ(skippedRecipesText(skipped, props), expected);
+    EXPECT_EQ(skippedRecipesText(skipped, props.texts()), expected);
 
     QTemporaryDir dir;
-    saveSkippedRecipes(dir.filePath("skipped.txt"), skipped, props);
+    saveSkippedRecipes(dir.filePath("skipped.txt"), skipped, props.texts());
     EXPECT_EQ(readWholeFile(dir.filePath("skipped.txt")), expected);
-    EXPECT_THROW(saveSkippedRecipes(dir.filePath("missing/skipped.txt"), skipped, props), FileWriteError);
+    EXPECT_THROW(saveSkippedRecipes(dir.filePath("missing/skipped.txt"), skipped, props.texts()), FileWriteError);
 }
 
 TEST(ImportReport, NamesTheEncodings)
 {
     PProperties props;
     loadTexts(props);
-    EXPECT_EQ(encodingName(TextEncoding::Cp437, props), "DOS (code page 437)");
+    EXPECT_EQ(encodingName(TextEncoding::Cp437, props.texts()), "DOS (code page 437)");
 }
 
 } // namespace

@@ -43,7 +43,7 @@ protected:
     std::variant<AddedIngredient, IngredientRefusal> add(const IngredientForm& form, PProduct* picked = nullptr,
                                                          PCat* place = nullptr, const QLocale& locale = English)
     {
-        return addIngredient(*recipe, form, picked, place, *products, props, locale);
+        return addIngredient(*recipe, form, picked, place, *products, props.texts(), props.settings, locale);
     }
 
     int64_t productCount() const { return countNodes(grocery->FirstChild, false); }
@@ -170,13 +170,13 @@ TEST_F(IngredientEntryTest, SavingAnEditReplacesTheWholeAmountFractionIncluded)
     ingredient->AmountDen = 8; // 1 1/2 for four servings, as imported
     EXPECT_EQ(shownAmount(*ingredient, *recipe, English), "1.50");
 
-    EXPECT_FALSE(saveIngredient(*ingredient, *recipe, formOf("Butter", "2", "kg", "melted"), props, English));
+    EXPECT_FALSE(saveIngredient(*ingredient, *recipe, formOf("Butter", "2", "kg", "melted"), props.texts(), English));
     EXPECT_EQ(shownAmount(*ingredient, *recipe, English), "2.00");
     EXPECT_EQ(ingredient->AmountDen, 0);
     EXPECT_EQ(ingredient->UnitName, "kg");
     EXPECT_EQ(ingredient->Manner, "melted");
 
-    const auto refused = saveIngredient(*ingredient, *recipe, formOf("Butter", "two", "kg"), props, English);
+    const auto refused = saveIngredient(*ingredient, *recipe, formOf("Butter", "two", "kg"), props.texts(), English);
     ASSERT_TRUE(refused);
     EXPECT_EQ(refused->text, text(msg::IngredientAmountInvalid));
     EXPECT_EQ(shownAmount(*ingredient, *recipe, English), "2.00");

@@ -119,7 +119,7 @@ TEST_F(MealPlan, EachProductIsAskedAboutOnceAndTheReportTellsEverything)
     EXPECT_FLOAT_EQ(eggs->Amount, 2) << "not added";
     ASSERT_EQ(planned.withoutRecipe.size(), 1u);
     EXPECT_EQ(planned.withoutRecipe[0]->Caption, "Pizza");
-    EXPECT_EQ(mealPlanReport(planned, listed, props, format).toStdString(),
+    EXPECT_EQ(mealPlanReport(planned, listed, props.texts(), format).toStdString(),
               test::text(msg::MealPlanAdded) + "\r\n    Flour: 0.40 kg\r\n\r\n" + test::text(msg::MealPlanSkipped)
                   + "\r\n    Eggs: 4.00 piece\r\n\r\n" + test::text(msg::MealPlanWithoutRecipe)
                   + "\r\n    16.12.26 Pizza");
@@ -129,8 +129,9 @@ TEST_F(MealPlan, DaysWithoutEventsAreSaidSo)
 {
     event("Pancakes", Monday.addDays(10));
     const PlannedNeeds planned = week();
-    EXPECT_EQ(mealPlanReport(planned, placeNeeds(planned.needs, settings, prompts), props, format).toStdString(),
-              test::text(msg::MealPlanNoEvents));
+    EXPECT_EQ(
+        mealPlanReport(planned, placeNeeds(planned.needs, settings, prompts), props.texts(), format).toStdString(),
+        test::text(msg::MealPlanNoEvents));
 }
 
 TEST_F(MealPlan, AStopLeavesTheRestNotAdded)

@@ -233,7 +233,7 @@ protected:
 
     std::variant<ProductValues, Refusal> read(const ProductTarget& target)
     {
-        return readProductForm(form, target, props, Today, English);
+        return readProductForm(form, target, props.texts(), props.settings, Today, English);
     }
 
     // The refusal of the form for a new dairy product, if any.
@@ -513,7 +513,8 @@ TEST_F(ProductEntry, UnchangedFormLeavesTheProductAsItWas)
     milk->Comments = "a\r\nb";
     for (const QLocale& locale : {English, German}) {
         form = productForm(*milk, {locale, 2});
-        auto result = readProductForm(form, {DialogMode::Properties, milk, nullptr}, props, Today, locale);
+        auto result = readProductForm(form, {DialogMode::Properties, milk, nullptr}, props.texts(), props.settings,
+                                      Today, locale);
         ASSERT_TRUE(std::holds_alternative<ProductValues>(result));
         storeProduct(std::get<ProductValues>(result), {DialogMode::Properties, milk, nullptr}, props.settings);
         EXPECT_EQ(milk->Caption, "Mineral water");

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/about_dialog.h"
+#include "app/properties.h"
 #include "io/files.h"
 
 #include <QCoreApplication>
@@ -36,7 +37,7 @@ struct Shown {
 // Opens the dialog, notes what it shows, presses Open Folder and then OK.
 Shown showAbout(const PProperties& props)
 {
-    ui::AboutDialog dialog(props);
+    ui::AboutDialog dialog(props.texts());
     Shown shown;
     QTimer::singleShot(0, &dialog, [&] {
         const auto text = [&](const char* name) { return dialog.findChild<QLabel*>(name)->text(); };
@@ -50,7 +51,7 @@ Shown showAbout(const PProperties& props)
         QTest::mouseClick(dialog.findChild<QPushButton*>("openFolderButton"), Qt::LeftButton);
         QTest::mouseClick(dialog.findChild<QPushButton*>("okButton"), Qt::LeftButton);
     });
-    dialog.execute();
+    dialog.execute(props.databaseFile());
     return shown;
 }
 

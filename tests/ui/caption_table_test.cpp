@@ -36,6 +36,11 @@ std::optional<QString> shownCaption(const QObject* component, int column, Part p
         return part == Part::ToolText ? action->iconText() : action->text();
     if (const auto* view = qobject_cast<const QTreeWidget*>(component); view && column >= 0)
         return column < view->columnCount() ? std::optional(view->headerItem()->text(column)) : std::nullopt;
+    if (const auto* view = qobject_cast<const QTreeView*>(component); view && column >= 0) {
+        const QAbstractItemModel* rows = view->model();
+        return column < rows->columnCount() ? std::optional(rows->headerData(column, Qt::Horizontal).toString())
+                                            : std::nullopt;
+    }
     if (const auto* list = qobject_cast<const QComboBox*>(component); list && column >= 0)
         return column < list->count() ? std::optional(list->itemText(column)) : std::nullopt;
     if (const auto* menu = qobject_cast<const QMenu*>(component))
@@ -90,7 +95,7 @@ protected:
     void expectCaptions(QWidget& window)
     {
         const std::string name = window.objectName().toStdString();
-        ui::applyCaptions(program.props, {&window});
+        ui::applyCaptions(program.props.texts(), {&window});
         int rows = 0;
         for (const ui::CaptionRow& row : ui::captionRows()) {
             if (name != row.window)
@@ -197,7 +202,7 @@ TEST_F(CaptionTableTest, EveryRowReachesALiveWidgetInEveryLanguage)
             shown = true;
             expectCaptions(dialog);
         });
-        ui::CertificateDialog(program.props, program.main.get())
+        ui::CertificateDialog(program.props.texts(), program.props.settings.DateFormat, program.main.get())
             .askToTrust(QSslCertificate(), QStringLiteral("smtp.example.com:587"), {});
         EXPECT_TRUE(shown);
 

@@ -383,7 +383,8 @@ TEST_F(DocumentsTest, FailedExportKeepsThePreviousFileAndSaysWhere)
     }
     ASSERT_EQ(program.boxes.shown().size(), 1);
     EXPECT_EQ(program.boxes.shown()[0].icon, MessageBox::Icon::Error);
-    EXPECT_EQ(program.boxes.shown()[0].text, "The file could not be written: " + path);
+    EXPECT_EQ(program.boxes.shown()[0].text,
+              "The file could not be written: " + path + "\n\nThe system reports: File too large.");
     EXPECT_EQ(fileBytes(path), "previous");
     EXPECT_TRUE(QDir(program.folder.path()).entryList({QStringLiteral("*.tmp")}, QDir::Hidden | QDir::Files).isEmpty());
 

@@ -284,7 +284,8 @@ TEST_F(HealthTest, AMissingTableIsReportedAndNotShown)
 {
     trigger("foodTableAction"); // no table.dat in this program folder: no table to wait on
     ASSERT_EQ(program.boxes.shown().size(), 1);
-    EXPECT_EQ(program.boxes.shown()[0].text, "This file cannot be opened: " + program.path("table.dat"));
+    EXPECT_EQ(program.boxes.shown()[0].text,
+              "This file cannot be opened: " + program.path("table.dat") + "\n\nThere is no such file or folder.");
 }
 
 } // namespace

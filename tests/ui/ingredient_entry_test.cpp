@@ -43,7 +43,16 @@ protected:
 
     QLineEdit* caption() { return inPage<QLineEdit>("ingredientNameEdit"); }
     QComboBox* combo(const char* name) { return inPage<QComboBox>(name); }
-    QTreeWidget* ingredients() { return inPage<QTreeWidget>("ingredientList"); }
+    QTreeView* ingredients() { return inPage<QTreeView>("ingredientList"); }
+    QString cell(int row, int column) { return ingredients()->model()->index(row, column).data().toString(); }
+    QString currentName() { return ingredients()->currentIndex().siblingAtColumn(0).data().toString(); }
+    // The first row showing `name`.
+    QModelIndex rowNamed(const QString& name)
+    {
+        const QAbstractItemModel* model = ingredients()->model();
+        const QModelIndexList found = model->match(model->index(0, 0), Qt::DisplayRole, name, 1, Qt::MatchExactly);
+        return found.isEmpty() ? QModelIndex() : found.front();
+    }
     void press(const char* button) { inPage<QAbstractButton>(button)->click(); }
 
     void fill(const QString& name, const QString& amount, const QString& unit, const QString& manner = {})
@@ -66,10 +75,8 @@ protected:
     QStringList rows()
     {
         QStringList result;
-        for (int i = 0; i < ingredients()->topLevelItemCount(); ++i) {
-            const QTreeWidgetItem* row = ingredients()->topLevelItem(i);
-            result << row->text(0) + " " + row->text(1) + " " + row->text(2) + " " + row->text(3);
-        }
+        for (int i = 0; i < ingredients()->model()->rowCount(); ++i)
+            result << cell(i, 0) + " " + cell(i, 1) + " " + cell(i, 2) + " " + cell(i, 3);
         return result;
     }
 
@@ -142,7 +149,7 @@ TEST_F(IngredientEntryTest, PickingAProductAddsItPerServing)
     EXPECT_EQ(added->Product->Caption, "Milk");
     EXPECT_FLOAT_EQ(added->Amount, 0.5f) << "2 for 4 servings";
     EXPECT_TRUE(rows().contains("Milk 2.00 l "));
-    EXPECT_EQ(ingredients()->currentItem()->text(0), "Milk");
+    EXPECT_EQ(currentName(), "Milk");
     EXPECT_EQ(caption()->text(), "") << "the boxes are emptied for the next ingredient";
     EXPECT_TRUE(page->entering()) << "entry goes on";
 }
@@ -260,7 +267,7 @@ TEST_F(IngredientEntryTest, EditingReplacesTheAmountFractionIncluded)
 {
     // Butter is 1 1/4 per serving, 5.00 for the 4 servings.
     ingredients()->setFocus();
-    ingredients()->setCurrentItem(ingredients()->findItems("Butter", Qt::MatchExactly).front());
+    ingredients()->setCurrentIndex(rowNamed("Butter"));
     trigger("editIngredientAction");
     EXPECT_EQ(combo("amountCombo")->currentText(), "5.00");
     EXPECT_TRUE(caption()->isReadOnly());
@@ -274,7 +281,7 @@ TEST_F(IngredientEntryTest, EditingReplacesTheAmountFractionIncluded)
     EXPECT_EQ(butter->AmountDen, 0);
     EXPECT_EQ(butter->Manner, "soft");
     EXPECT_TRUE(rows().contains("Butter 2.00 g soft"));
-    EXPECT_EQ(ingredients()->currentItem()->text(0), "Butter");
+    EXPECT_EQ(currentName(), "Butter");
     EXPECT_FALSE(inPage<QWidget>("IngredientPanel")->isVisible());
 
     // Cancel stores nothing.
@@ -287,18 +294,18 @@ TEST_F(IngredientEntryTest, EditingReplacesTheAmountFractionIncluded)
 TEST_F(IngredientEntryTest, AmountColumnClicksAndDeleteKey)
 {
     ingredients()->setFocus();
-    QTreeWidgetItem* flour = ingredients()->findItems("Flour", Qt::MatchExactly).front();
-    const QRect cell = ingredients()->visualItemRect(flour);
+    const QModelIndex flour = rowNamed("Flour");
+    const QRect place = ingredients()->visualRect(flour);
     const int amountX = ingredients()->header()->sectionViewportPosition(1) + 5;
-    QTest::mouseClick(ingredients()->viewport(), Qt::LeftButton, {}, QPoint(amountX, cell.center().y()));
-    EXPECT_EQ(flour->text(1), "3.00");
+    QTest::mouseClick(ingredients()->viewport(), Qt::LeftButton, {}, QPoint(amountX, place.center().y()));
+    EXPECT_EQ(flour.siblingAtColumn(1).data().toString(), "3.00");
     EXPECT_FLOAT_EQ(as<PIngredient>(bread()->FirstChild)->Amount, 0.75f);
 
     // The last row goes: the row before it is selected.
-    ingredients()->setCurrentItem(ingredients()->topLevelItem(1));
+    ingredients()->setCurrentIndex(ingredients()->model()->index(1, 0));
     QTest::keyClick(ingredients(), Qt::Key_Delete);
     EXPECT_EQ(rows(), QStringList{"Butter 5.00 g melted"});
-    EXPECT_EQ(ingredients()->currentItem()->text(0), "Butter");
+    EXPECT_EQ(currentName(), "Butter");
     EXPECT_EQ(as<PIngredient>(bread()->FirstChild)->Product->Caption, "Butter");
     EXPECT_EQ(bread()->FirstChild->Next, nullptr);
 }

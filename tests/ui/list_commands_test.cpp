@@ -148,10 +148,17 @@ TEST_F(ListCommandsTest, UnreadableFilesChangeNothing)
     EXPECT_FALSE(commands->openListFile(program.path("missing.glx")));
     ASSERT_EQ(program.boxes.shown().size(), 3);
     EXPECT_EQ(program.boxes.shown()[0].text,
-              "This grocery list was written by another version of the program.\n\n"
-              "It cannot be opened; the current list stays as it is.");
-    EXPECT_EQ(program.boxes.shown()[1].title, "Attention");
-    EXPECT_EQ(program.boxes.shown()[2].text, "This file cannot be opened: " + program.path("missing.glx"));
+              "This file cannot be opened: " + program.path("old.glx")
+                  + "\n\nAnother version of the program wrote it (version 1).");
+    EXPECT_EQ(program.boxes.shown()[1].text,
+              "This file cannot be opened: " + program.path("cut.glx")
+                  + "\n\nThe file is damaged, or it is not a file of this kind.");
+    EXPECT_EQ(program.boxes.shown()[2].text,
+              "This file cannot be opened: " + program.path("missing.glx") + "\n\nThere is no such file or folder.");
+    for (const MessageBox::Shown& box : program.boxes.shown()) {
+        EXPECT_EQ(box.icon, MessageBox::Icon::Error);
+        EXPECT_EQ(box.title, "Tolma Listrel");
+    }
     EXPECT_EQ(countNodes(program.props.Trees.GroceryTree->FirstChild, false), 4);
     EXPECT_FALSE(program.props.ListNamed);
     EXPECT_TRUE(program.props.ListFileName.isEmpty()) << "Save never writes over a file that could not be read";
@@ -165,7 +172,8 @@ TEST_F(ListCommandsTest, FailedSaveKeepsThePreviousFileAndSaysWhere)
     FileDialog::Script files({blocked});
     commands->saveAs();
     ASSERT_EQ(program.boxes.shown().size(), 1);
-    EXPECT_EQ(program.boxes.shown()[0].text, "The file could not be written: " + blocked);
+    EXPECT_EQ(program.boxes.shown()[0].text,
+              "The file could not be written: " + blocked + "\n\nIt is a folder, not a file.");
     EXPECT_FALSE(program.props.ListNamed);
 }
 

@@ -141,18 +141,21 @@ TEST_F(ListImportTest, AnEmptyImportSaysSoWithoutAQuestion)
 
 TEST_F(ListImportTest, AFileOfAnotherKindIsRefusedAndNothingIsAdded)
 {
-    import(writeFile("Milk\t2\tl\r\n"));
+    const QString path = writeFile("Milk\t2\tl\r\n");
+    import(path);
     ASSERT_EQ(program.boxes.shown().size(), 1);
-    EXPECT_EQ(program.boxes.shown()[0].icon, ui::MessageBox::Icon::Warning);
-    EXPECT_EQ(program.boxes.shown()[0].title, "Note");
-    EXPECT_TRUE(program.boxes.shown()[0].text.startsWith("This file is not a grocery list for import.\n\nA grocery"))
+    EXPECT_EQ(program.boxes.shown()[0].icon, ui::MessageBox::Icon::Error);
+    EXPECT_EQ(program.boxes.shown()[0].title, "Tolma Listrel");
+    EXPECT_TRUE(program.boxes.shown()[0].text.startsWith(
+        "This file cannot be opened: " + path + "\n\nThis file is not a grocery list for import.\n\nA grocery"))
         << program.boxes.shown()[0].text.toStdString();
     EXPECT_EQ(market()->FirstChild->FirstChild, nullptr);
 
     const QString missing = program.path("missing.txt");
     import(missing);
     ASSERT_EQ(program.boxes.shown().size(), 2);
-    EXPECT_EQ(program.boxes.shown()[1].text, "This file cannot be opened: " + missing);
+    EXPECT_EQ(program.boxes.shown()[1].text,
+              "This file cannot be opened: " + missing + "\n\nThere is no such file or folder.");
 }
 
 } // namespace

@@ -443,7 +443,8 @@ TEST_F(SendAsEMail, AttachesTheRtfExportOfThePage)
     const QByteArray attached = QByteArray::fromBase64(parts[1].toObject()["payload"].toString().toLatin1());
     const std::string exported = exportFormatNamed("rtf")->write(
         DocumentSubject::Grocery,
-        {program.props.Trees, nullptr, documentSettings(program.props, QLocale(), ui::Clock::now())});
+        {program.props.Trees, nullptr,
+         documentSettings(program.props.settings, program.props.texts(), QLocale(), ui::Clock::now())});
     EXPECT_EQ(attached.toStdString(), exported);
     EXPECT_NE(exported.find("Milk"), std::string::npos);
 }

@@ -348,7 +348,7 @@ TEST(MainWindowLayout, RecipeTreeWidthAndIngredientColumnsAreKeptBetweenRuns)
         ASSERT_TRUE(program.start());
         program.main->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(program.main.get()));
-        EXPECT_EQ(child<QTreeWidget>(program, "ingredientList")->columnWidth(1), 77);
+        EXPECT_EQ(child<QTreeView>(program, "ingredientList")->columnWidth(1), 77);
         program.main->finish(); // the recipes page was never shown
         EXPECT_EQ(openSettingsFile()->value("WindowStyle/Splitter3").toInt(), 300);
     }

@@ -55,7 +55,7 @@ protected:
     }
 
     PProperties props;
-    ui::OptionsDialog dialog{props};
+    ui::OptionsDialog dialog{props.texts()};
 };
 
 TEST_F(OptionsDialogTest, ShowsTheSettingsOnTheMainWindowsPage)

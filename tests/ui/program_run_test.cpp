@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -126,6 +127,33 @@ TEST_F(RealProgram, AListNamedInCapitalLettersOpens)
     const auto* milk = as<PProduct>(kept->FirstChild->FirstChild->FirstChild);
     ASSERT_NE(milk, nullptr);
     EXPECT_EQ(milk->Caption, "Milk");
+}
+
+TEST_F(RealProgram, ASettingChangedAtTheStartOutlivesAKill)
+{
+    Database db = Database::empty();
+    const QString database = home.filePath("kitchen.dat");
+    saveDatabaseFile(database, db);
+    {
+        QSettings settings(settingsFile(), QSettings::IniFormat);
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(settingsFile()).path()));
+        settings.setValue("timestr", "zzzz");
+        settings.setValue("decimals", 1);
+    }
+    start(BuiltProgram, {"--database", database});
+    // A time format that shows no hours is replaced by the default and
+    // written back at once, while the program runs on (its notice waits).
+    const auto corrected = [&] {
+        return QSettings(settingsFile(), QSettings::IniFormat).value("timestr").toString() == "hh:mm";
+    };
+    ASSERT_TRUE(waitWhileRunning(corrected));
+    process.kill();
+    ASSERT_TRUE(process.waitForFinished(30000));
+    EXPECT_EQ(process.exitStatus(), QProcess::CrashExit) << "killed, not ended";
+    QSettings kept(settingsFile(), QSettings::IniFormat);
+    EXPECT_EQ(kept.status(), QSettings::NoError);
+    EXPECT_EQ(kept.value("timestr").toString(), "hh:mm");
+    EXPECT_EQ(kept.value("decimals").toInt(), 1) << "the other settings are kept as they were";
 }
 
 // A kitchen database with milk in it, and a list document with milk on it.

@@ -50,25 +50,30 @@ protected:
 
     QStringList ingredientRow(int index)
     {
-        const QTreeWidgetItem* item = inPage<QTreeWidget>("ingredientList")->topLevelItem(index);
-        return {item->text(0), item->text(1), item->text(2), item->text(3)};
+        const QAbstractItemModel* rows = inPage<QTreeView>("ingredientList")->model();
+        QStringList texts;
+        for (int column = 0; column < 4; ++column)
+            texts << rows->index(index, column).data().toString();
+        return texts;
     }
 };
 
 TEST_F(RecipeEditorTest, ShowsTheSelectedRecipe)
 {
     EXPECT_EQ(inPage<QPlainTextEdit>("instructionsEdit")->toPlainText(), "Mix.\nBake.");
-    auto* ingredients = inPage<QTreeWidget>("ingredientList");
-    ASSERT_EQ(ingredients->topLevelItemCount(), 2);
+    auto* ingredients = inPage<QTreeView>("ingredientList");
+    QAbstractItemModel* rows = ingredients->model();
+    ASSERT_EQ(rows->rowCount(), 2);
     // Sorted by name; amounts are kept per serving and shown for the recipe's 4 servings.
     EXPECT_EQ(ingredientRow(0), (QStringList{"Butter", "5.00", "g", "melted"}));
     EXPECT_EQ(ingredientRow(1), (QStringList{"Flour", "2.00", "kg", ""}));
-    EXPECT_EQ(ingredients->topLevelItem(0)->checkState(0), Qt::Unchecked);
-    EXPECT_EQ(ingredients->topLevelItem(1)->checkState(0), Qt::Checked);
-    EXPECT_EQ(ingredients->currentItem(), ingredients->topLevelItem(0));
+    EXPECT_EQ(rows->index(0, 0).data(Qt::CheckStateRole), Qt::Unchecked);
+    EXPECT_EQ(rows->index(1, 0).data(Qt::CheckStateRole), Qt::Checked);
+    EXPECT_EQ(ingredients->currentIndex().row(), 0);
 
     // The check box ticks the ingredient.
-    ingredients->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    EXPECT_TRUE(rows->flags(rows->index(0, 0)) & Qt::ItemIsUserCheckable);
+    rows->setData(rows->index(0, 0), Qt::Checked, Qt::CheckStateRole);
     EXPECT_TRUE(as<PIngredient>(bread()->FirstChild->Next)->Checked);
     const QStringList statistics = {box("energyEdit")->text(), box("carboEdit")->text(), box("proteinEdit")->text(),
                                     box("fatEdit")->text(),    servingsBox()->text(),    box("hoursEdit")->text(),
@@ -77,7 +82,7 @@ TEST_F(RecipeEditorTest, ShowsTheSelectedRecipe)
 
     click("Scones");
     EXPECT_EQ(inPage<QPlainTextEdit>("instructionsEdit")->toPlainText(), "");
-    EXPECT_EQ(ingredients->topLevelItemCount(), 0);
+    EXPECT_EQ(rows->rowCount(), 0);
     EXPECT_EQ(box("energyEdit")->text(), "") << "0 shows as an empty box";
     EXPECT_EQ(box("hoursEdit")->text(), "");
     EXPECT_EQ(box("minutesEdit")->text(), "");

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/random_bytes.h"
 #include "core/tree_builders.h"
 #include "modal_dialog.h"
 #include "program_fixture.h"
@@ -18,6 +19,7 @@
 #include "platform/file_dialog.h"
 #include "platform/node_item.h"
 #include "recipes/recipes_page.h"
+#include "text/message_ids.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -414,21 +416,29 @@ TEST_F(RecipeExchangeTest, ARecipeFileNamedOnTheCommandLineImportsIntoTheDatabas
     EXPECT_EQ(program.main->findChild<ui::RecipesPage*>()->currentRecipe(), breakfast->LastChild);
 }
 
-TEST_F(RecipeExchangeTest, AShortDamagedOrMissingRecipeFileIsReported)
+// A damaged file is told as damaged, never as written by another version.
+TEST_F(RecipeExchangeTest, AShortDamagedOrMissingRecipeFileIsReportedAsWhatItIs)
 {
+    const Texts texts = program.props.texts();
+    const QString damaged = texts.text(msg::FaultDamaged);
     const std::pair<QString, QString> cases[] = {
-        {writeFile("short.rdat", "\xD2\x07"), "The version of this recipe file cannot be read."},
-        {writeFile("next.rdat", QByteArray("\xD3\x07\x00\x00\x00\x00\x00\x00", 8)), "This is not a recipe file"},
-        {writeFile("damaged.rdat", QByteArray("\xD2\x07\x00\x00\x05\x00\x00\x00", 8)), "This is not a recipe file"},
-        {program.path("missing.rdat"), "This file cannot be opened: " + program.path("missing.rdat")},
+        {writeFile("short.rdat", "\xD2\x07"), damaged},
+        {writeFile("next.rdat", QByteArray("\xD3\x07\x00\x00\x00\x00\x00\x00", 8)),
+         texts.text(msg::FaultWrongVersion).arg(2003)},
+        {writeFile("damaged.rdat", QByteArray("\xD2\x07\x00\x00\x05\x00\x00\x00", 8)), damaged},
+        {writeFile("noise.rdat", QByteArray::fromStdString(test::randomBytes(300, 29))), damaged},
+        {program.path("missing.rdat"), texts.text(msg::FaultMissing)},
     };
-    for (const auto& [path, text] : cases) {
+    const int before = countNodes(program.props.Trees.RecipeTree->FirstChild, false);
+    for (const auto& [path, reason] : cases) {
         ui::MessageBox::Script boxes;
         exchange().importRecipeFile(path);
         ASSERT_EQ(boxes.shown().size(), 1) << path.toStdString();
         EXPECT_EQ(boxes.shown()[0].icon, ui::MessageBox::Icon::Error);
-        EXPECT_TRUE(boxes.shown()[0].text.startsWith(text)) << boxes.shown()[0].text.toStdString();
+        EXPECT_EQ(boxes.shown()[0].title, "Tolma Listrel");
+        EXPECT_EQ(boxes.shown()[0].text, texts.text(msg::FileCannotOpen) + path + "\n\n" + reason);
     }
+    EXPECT_EQ(countNodes(program.props.Trees.RecipeTree->FirstChild, false), before) << "nothing was imported";
 }
 
 TEST_F(RecipeExchangeTest, ExportsTheTickedRecipesAndClearsTheTicks)

@@ -395,7 +395,7 @@ TEST_F(RecipesPageTest, CaptionsFollowTheLanguage)
     EXPECT_EQ(find<QMenu>("recipesMenu")->title(), "&Rezepte");
     EXPECT_EQ(find<QAction>("removeNewLinesAction")->text(), "&Zeilenumbrüche entfernen");
     EXPECT_EQ(inPage<QTabWidget>("editorTabs")->tabText(3), "Nährwerte");
-    EXPECT_EQ(inPage<QTreeWidget>("ingredientList")->headerItem()->text(3), "Zubereitung");
+    EXPECT_EQ(inPage<QTreeView>("ingredientList")->model()->headerData(3, Qt::Horizontal), "Zubereitung");
     EXPECT_EQ(program.main->findChild<QDialog*>("NewRecipeDialog")->windowTitle(), "Neues Rezept");
     // The product dialog keeps its own captions for the names both windows use.
     auto* productDialog = program.main->findChild<QDialog*>("ProductDialog");

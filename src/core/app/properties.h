@@ -10,11 +10,15 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // The application state: one object for the whole run, holding the trees and
 // every program-wide value.
 
 namespace listrel {
+
+// The program's name as the user sees it.
+inline constexpr std::string_view ProgramName = "Tolma Listrel";
 
 class PProperties {
 public:
@@ -27,7 +31,7 @@ public:
     QString DataDir;
     // The database named on the command line; empty for the one in DataDir.
     QString CommandLineDatabase;
-    std::string ProductName = "Tolma Listrel";
+    std::string ProductName{ProgramName};
     // Set when a database load starts; cleared when the stored database
     // must not be overwritten (a wrong version or damaged content).
     bool SaveDatabaseOnExit = false;

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "meal_plan.h"
 
-#include "app/properties.h"
 #include "calendar/event_recipes.h"
 #include "calendar/events.h"
 #include "recipes/ingredient_entry.h"
@@ -69,25 +68,24 @@ PlannedNeeds plannedNeeds(PItem* eventRoot, const PItem* recipeRoot, QDate first
     return planned;
 }
 
-QString mealPlanReport(const PlannedNeeds& planned, const ListingReport& listed, const PProperties& props,
+QString mealPlanReport(const PlannedNeeds& planned, const ListingReport& listed, const Texts& texts,
                        const DateTimeFormat& format)
 {
-    const auto text = [&](int32_t id) { return fromCp1252(props.getMsg(id)); };
     if (planned.events.empty())
-        return text(msg::MealPlanNoEvents);
+        return texts.text(msg::MealPlanNoEvents);
     QStringList parts;
-    QStringList added = {text(listed.added.empty() ? msg::MealPlanNothingAdded : msg::MealPlanAdded)};
+    QStringList added = {texts.text(listed.added.empty() ? msg::MealPlanNothingAdded : msg::MealPlanAdded)};
     for (const ProductNeed& need : listed.added)
         added << needLine(need, format.locale);
     parts << added.join(QStringLiteral("\r\n"));
     if (!listed.skipped.empty()) {
-        QStringList skipped = {text(msg::MealPlanSkipped)};
+        QStringList skipped = {texts.text(msg::MealPlanSkipped)};
         for (const ProductNeed& need : listed.skipped)
             skipped << needLine(need, format.locale);
         parts << skipped.join(QStringLiteral("\r\n"));
     }
     if (!planned.withoutRecipe.empty()) {
-        QStringList events = {text(msg::MealPlanWithoutRecipe)};
+        QStringList events = {texts.text(msg::MealPlanWithoutRecipe)};
         for (const PEvent* event : planned.withoutRecipe)
             events << QStringLiteral("    ") + eventColumns(*event, format).join(QLatin1Char(' ')).simplified();
         parts << events.join(QStringLiteral("\r\n"));

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/properties.h"
 #include "calendar/event_columns.h"
 #include "model/item.h"
 #include "recipes/recipe_to_list.h"
+#include "text/texts.h"
 
 #include <QDate>
 #include <QString>
@@ -34,7 +34,7 @@ PlannedNeeds plannedNeeds(PItem* eventRoot, const PItem* recipeRoot, QDate first
 
 // What the user is told at the end: what was added, what was not, and the
 // events that name no recipe.
-QString mealPlanReport(const PlannedNeeds& planned, const ListingReport& listed, const PProperties& props,
+QString mealPlanReport(const PlannedNeeds& planned, const ListingReport& listed, const Texts& texts,
                        const DateTimeFormat& format);
 
 } // namespace listrel

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "document_settings.h"
 
-#include "app/properties.h"
+#include "settings/settings.h"
 #include "text/message_ids.h"
+#include "text/texts.h"
 
 #include <string_view>
 
@@ -28,9 +29,9 @@ std::string withoutShortcut(std::string_view label)
 
 } // namespace
 
-DocumentSettings documentSettings(const PProperties& props, const QLocale& locale, const QDateTime& now)
+DocumentSettings documentSettings(const Settings& preferences, const Texts& texts, const QLocale& locale,
+                                  const QDateTime& now)
 {
-    const Settings& preferences = props.settings;
     DocumentSettings settings;
     settings.locale = locale;
     settings.today = now.date();
@@ -41,10 +42,10 @@ DocumentSettings documentSettings(const PProperties& props, const QLocale& local
     settings.dateFormat = preferences.DateFormat;
     settings.timeFormat = preferences.TimeFormat;
     settings.texts = {
-        props.getMsg(msg::AlphabeticalListTitle),     props.getMsg(msg::InstructionsHeading),
-        props.getMsg(msg::IngredientsHeading),        props.getMsg(msg::RecipePageTitle),
-        props.getMsg(msg::GroceryPageHeading),        props.getMsg(msg::GroceryPageTitle),
-        withoutShortcut(props.getMsg(ServingsLabel)), withoutShortcut(props.getMsg(PreparationTimeLabel)),
+        texts.cp1252(msg::AlphabeticalListTitle),     texts.cp1252(msg::InstructionsHeading),
+        texts.cp1252(msg::IngredientsHeading),        texts.cp1252(msg::RecipePageTitle),
+        texts.cp1252(msg::GroceryPageHeading),        texts.cp1252(msg::GroceryPageTitle),
+        withoutShortcut(texts.cp1252(ServingsLabel)), withoutShortcut(texts.cp1252(PreparationTimeLabel)),
     };
     return settings;
 }

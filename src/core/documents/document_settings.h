@@ -14,7 +14,8 @@
 
 namespace listrel {
 
-class PProperties;
+struct Settings;
+class Texts;
 
 // The texts of the current language the documents print.
 struct DocumentTexts {
@@ -41,8 +42,9 @@ struct DocumentSettings {
     DocumentTexts texts;
 };
 
-// The settings of the program's preferences and current language, for a
-// document made at `now` (its date is today).
-DocumentSettings documentSettings(const PProperties& props, const QLocale& locale, const QDateTime& now);
+// The settings of the program's preferences and the texts of its current
+// language, for a document made at `now` (its date is today).
+DocumentSettings documentSettings(const Settings& preferences, const Texts& texts, const QLocale& locale,
+                                  const QDateTime& now);
 
 } // namespace listrel

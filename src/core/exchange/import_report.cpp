@@ -11,11 +11,6 @@ namespace listrel {
 
 namespace {
 
-QString text(const PProperties& props, int32_t id)
-{
-    return fromCp1252(props.getMsg(id));
-}
-
 int32_t reasonMessage(SkippedRecipe::Reason reason)
 {
     switch (reason) {
@@ -29,12 +24,12 @@ int32_t reasonMessage(SkippedRecipe::Reason reason)
 
 } // namespace
 
-QString importSummary(const ImportMergeResult& merged, const MealMasterReport* read, const PProperties& props)
+QString importSummary(const ImportMergeResult& merged, const MealMasterReport* read, const Texts& texts)
 {
     QStringList lines;
     const auto count = [&](int32_t id, int64_t value, bool always = false) {
         if (value > 0 || always)
-            lines << text(props, id).arg(value);
+            lines << texts.text(id).arg(value);
     };
     if (read) {
         count(msg::ImportRecipesRead, read->recipesRead, true);
@@ -47,37 +42,37 @@ QString importSummary(const ImportMergeResult& merged, const MealMasterReport* r
     return lines.join(QStringLiteral("\r\n"));
 }
 
-std::string skippedRecipesText(const std::vector<SkippedRecipe>& skipped, const PProperties& props)
+std::string skippedRecipesText(const std::vector<SkippedRecipe>& skipped, const Texts& texts)
 {
-    std::string out = props.getMsg(msg::SkippedRecipesTitle) + "\r\n";
-    const QString line = text(props, msg::SkippedRecipeLine);
+    std::string out = texts.cp1252(msg::SkippedRecipesTitle) + "\r\n";
+    const QString line = texts.text(msg::SkippedRecipeLine);
     for (const SkippedRecipe& recipe : skipped)
         out += toCp1252(line.arg(QString::number(recipe.line), fromCp1252(recipe.name),
-                                 text(props, reasonMessage(recipe.reason))))
+                                 texts.text(reasonMessage(recipe.reason))))
             + "\r\n";
     return out;
 }
 
-void saveSkippedRecipes(const QString& path, const std::vector<SkippedRecipe>& skipped, const PProperties& props)
+void saveSkippedRecipes(const QString& path, const std::vector<SkippedRecipe>& skipped, const Texts& texts)
 {
-    writeFileAtomically(path, skippedRecipesText(skipped, props));
+    writeFileAtomically(path, skippedRecipesText(skipped, texts));
 }
 
-QString encodingName(TextEncoding encoding, const PProperties& props)
+QString encodingName(TextEncoding encoding, const Texts& texts)
 {
     switch (encoding) {
     case TextEncoding::Detect:
-        return text(props, msg::EncodingDetect);
+        return texts.text(msg::EncodingDetect);
     case TextEncoding::Utf8:
-        return text(props, msg::EncodingUtf8);
+        return texts.text(msg::EncodingUtf8);
     case TextEncoding::Utf16:
-        return text(props, msg::EncodingUtf16);
+        return texts.text(msg::EncodingUtf16);
     case TextEncoding::Windows1252:
-        return text(props, msg::EncodingWindows1252);
+        return texts.text(msg::EncodingWindows1252);
     case TextEncoding::Cp437:
         break;
     }
-    return text(props, msg::EncodingCp437);
+    return texts.text(msg::EncodingCp437);
 }
 
 } // namespace listrel

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/properties.h"
 #include "exchange/import_merge.h"
 #include "exchange/mealmaster_reader.h"
+#include "text/texts.h"
 
 #include <QString>
 
@@ -21,16 +21,16 @@ namespace listrel {
 // out, the recipes with replaced characters, the values reset, the products
 // made and the ingredients left out; counts of 0 are left out but for the
 // recipes read.
-QString importSummary(const ImportMergeResult& merged, const MealMasterReport* read, const PProperties& props);
+QString importSummary(const ImportMergeResult& merged, const MealMasterReport* read, const Texts& texts);
 
 // The skipped recipes under their heading, one a line ("Line 12: Lemon cake
 // (it has no title)"), in Windows-1252 with CR LF line ends, as the
 // program's text files are.
-std::string skippedRecipesText(const std::vector<SkippedRecipe>& skipped, const PProperties& props);
+std::string skippedRecipesText(const std::vector<SkippedRecipe>& skipped, const Texts& texts);
 // Atomic; raises FileWriteError.
-void saveSkippedRecipes(const QString& path, const std::vector<SkippedRecipe>& skipped, const PProperties& props);
+void saveSkippedRecipes(const QString& path, const std::vector<SkippedRecipe>& skipped, const Texts& texts);
 
 // The name of an encoding in the choice of the encoding an imported file is read in.
-QString encodingName(TextEncoding encoding, const PProperties& props);
+QString encodingName(TextEncoding encoding, const Texts& texts);
 
 } // namespace listrel

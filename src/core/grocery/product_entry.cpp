@@ -124,45 +124,45 @@ Refusal refusal(ProductField field, const std::string& message)
 }
 
 // The first text the data file could not hold, in the order of the form.
-std::optional<Refusal> firstUnkeepableText(const ProductForm& form, const PProperties& props)
+std::optional<Refusal> firstUnkeepableText(const ProductForm& form, const Texts& texts)
 {
-    const std::pair<ProductField, const QString&> texts[] = {
+    const std::pair<ProductField, const QString&> fields[] = {
         {ProductField::Caption, form.caption},
         {ProductField::Unit, form.unit},
         {ProductField::Comments, form.comments},
         {ProductField::PictureFile, form.pictureFile},
     };
-    for (const auto& [field, text] : texts) {
+    for (const auto& [field, text] : fields) {
         if (const QStringList outside = charactersOutsideCp1252(text); !outside.isEmpty())
-            return Refusal{field, charactersNotKeptMessage(props.getMsg(msg::CharactersNotKept), outside)};
+            return Refusal{field, charactersNotKeptMessage(texts.cp1252(msg::CharactersNotKept), outside)};
     }
     return std::nullopt;
 }
 
 // Missing texts, the coupon's date and the barcode's length, told in this
 // order; a wrong barcode length outweighs everything before it.
-std::optional<Refusal> firstMissingOrWrong(const ProductForm& form, const PProperties& props, QDate today,
-                                           const QLocale& locale)
+std::optional<Refusal> firstMissingOrWrong(const ProductForm& form, const Texts& texts, const Settings& settings,
+                                           QDate today, const QLocale& locale)
 {
     std::optional<Refusal> found;
     if (isBlank(form.caption)) {
-        found = refusal(ProductField::Caption, props.getMsg(msg::ProductNameMissing));
+        found = refusal(ProductField::Caption, texts.cp1252(msg::ProductNameMissing));
     } else if (isBlank(form.amount)) {
-        found = refusal(ProductField::Amount, props.getMsg(msg::ProductAmountMissing));
+        found = refusal(ProductField::Amount, texts.cp1252(msg::ProductAmountMissing));
     } else if (isBlank(form.unit)) {
-        found = refusal(ProductField::Unit, props.getMsg(msg::ProductUnitMissing));
-    } else if (props.settings.ShowCoupons && form.coupon) {
+        found = refusal(ProductField::Unit, texts.cp1252(msg::ProductUnitMissing));
+    } else if (settings.ShowCoupons && form.coupon) {
         const std::optional<QDate> expires = parseCouponDate(form.couponDate, locale);
         if (!expires)
-            found = refusal(ProductField::CouponDate, props.getMsg(msg::CouponDateInvalid));
+            found = refusal(ProductField::CouponDate, texts.cp1252(msg::CouponDateInvalid));
         else if (today > *expires)
-            found = refusal(ProductField::CouponDate, props.getMsg(msg::CouponExpired));
+            found = refusal(ProductField::CouponDate, texts.cp1252(msg::CouponExpired));
     }
-    const int32_t digits = props.settings.Digits;
+    const int32_t digits = settings.Digits;
     if (!form.barcode.isEmpty() && form.barcode.size() != digits) {
         found = refusal(ProductField::Barcode,
-                        props.getMsg(msg::BarcodeLengthStart) + std::to_string(digits)
-                            + props.getMsg(msg::BarcodeLengthEnd) + "\r\n\r\n" + props.getMsg(msg::BarcodeLengthHint));
+                        texts.cp1252(msg::BarcodeLengthStart) + std::to_string(digits)
+                            + texts.cp1252(msg::BarcodeLengthEnd) + "\r\n\r\n" + texts.cp1252(msg::BarcodeLengthHint));
     }
     return found;
 }
@@ -170,15 +170,13 @@ std::optional<Refusal> firstMissingOrWrong(const ProductForm& form, const PPrope
 // A number field's value: none when it is a number from 0 to `max`,
 // otherwise the refusal that says what is wrong.
 std::optional<Refusal> numberRefusal(ProductField field, const std::optional<double>& value, double max,
-                                     const PProperties& props, const QLocale& locale)
+                                     const Texts& texts, const QLocale& locale)
 {
     if (!value)
-        return refusal(field, props.getMsg(msg::ProductNumberInvalid));
+        return refusal(field, texts.cp1252(msg::ProductNumberInvalid));
     if (inRange(*value, max))
         return std::nullopt;
-    return Refusal{
-        field,
-        fromCp1252(props.getMsg(msg::NumberOutOfRange)).arg(numberText(0, 0, locale), numberText(max, 0, locale))};
+    return Refusal{field, texts.text(msg::NumberOutOfRange).arg(numberText(0, 0, locale), numberText(max, 0, locale))};
 }
 
 // Whether another product of the same category has the name, compared
@@ -299,28 +297,29 @@ std::optional<QString> kilocaloriesFromKilojoules(const QString& kilojoules)
 }
 
 std::variant<ProductValues, Refusal> readProductForm(const ProductForm& form, const ProductTarget& target,
-                                                     const PProperties& props, QDate today, const QLocale& locale)
+                                                     const Texts& texts, const Settings& settings, QDate today,
+                                                     const QLocale& locale)
 {
-    if (std::optional<Refusal> found = firstUnkeepableText(form, props))
+    if (std::optional<Refusal> found = firstUnkeepableText(form, texts))
         return *found;
-    if (std::optional<Refusal> found = firstMissingOrWrong(form, props, today, locale))
+    if (std::optional<Refusal> found = firstMissingOrWrong(form, texts, settings, today, locale))
         return *found;
 
     ProductValues values;
     const std::optional<AmountEntry> amount = parseAmount(form.amount, locale);
     if (!amount)
-        return refusal(ProductField::Amount, props.getMsg(msg::ProductAmountInvalid));
-    if (auto found = numberRefusal(ProductField::Amount, amount->effective(), MaxAmount, props, locale))
+        return refusal(ProductField::Amount, texts.cp1252(msg::ProductAmountInvalid));
+    if (auto found = numberRefusal(ProductField::Amount, amount->effective(), MaxAmount, texts, locale))
         return *found;
     values.amount = *amount;
 
     const std::optional<double> price = parsePrice(form.price);
-    if (std::optional<Refusal> found = numberRefusal(ProductField::Price, price, MaxPrice, props, locale))
+    if (std::optional<Refusal> found = numberRefusal(ProductField::Price, price, MaxPrice, texts, locale))
         return *found;
     values.price = static_cast<float>(*price);
     const std::optional<int64_t> barcode = parseWhole<int64_t>(form.barcode);
     if (!barcode)
-        return refusal(ProductField::Barcode, props.getMsg(msg::ProductNumberInvalid));
+        return refusal(ProductField::Barcode, texts.cp1252(msg::ProductNumberInvalid));
     values.barcode = *barcode;
     const std::tuple<ProductField, const QString&, uint16_t&> nutrition[] = {
         {ProductField::Energy, form.energy, values.energy},
@@ -330,17 +329,17 @@ std::variant<ProductValues, Refusal> readProductForm(const ProductForm& form, co
     };
     for (const auto& [field, text, value] : nutrition) {
         const std::optional<double> number = parseWholeNumber(text);
-        if (std::optional<Refusal> found = numberRefusal(field, number, MaxNutritionValue, props, locale))
+        if (std::optional<Refusal> found = numberRefusal(field, number, MaxNutritionValue, texts, locale))
             return *found;
         value = static_cast<uint16_t>(*number);
     }
 
     if (nameTaken(form.caption, target))
-        return Refusal{ProductField::Caption, fromCp1252(props.getMsg(msg::ProductNameTaken)), true};
+        return Refusal{ProductField::Caption, texts.text(msg::ProductNameTaken), true};
 
     values.caption = toCp1252(form.caption.trimmed());
     values.unit = toCp1252(form.unit.trimmed());
-    if (props.settings.ShowCoupons) {
+    if (settings.ShowCoupons) {
         CouponEntry coupon{form.coupon};
         if (coupon.on)
             coupon.expires = fromQDateTime(QDateTime(*parseCouponDate(form.couponDate, locale), QTime(0, 0), Qt::UTC));

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/properties.h"
 #include "grocery/product_columns.h"
 #include "model/item.h"
 #include "model/value_limits.h"
+#include "settings/settings.h"
+#include "text/texts.h"
 
 #include <QDate>
 #include <QLocale>
@@ -144,7 +145,8 @@ std::optional<QString> kilocaloriesFromKilojoules(const QString& kilojoules);
 // and from 0 to its maximum), and finally the name within the category.
 // `today` judges the coupon's expiry date.
 std::variant<ProductValues, Refusal> readProductForm(const ProductForm& form, const ProductTarget& target,
-                                                     const PProperties& props, QDate today, const QLocale& locale);
+                                                     const Texts& texts, const Settings& settings, QDate today,
+                                                     const QLocale& locale);
 
 // Writes checked values into the target's product, or into a new product
 // appended to the target's category, and returns that product.

@@ -17,39 +17,39 @@ bool isBlank(const QString& text)
     return text.trimmed().isEmpty();
 }
 
-IngredientRefusal refusal(IngredientField field, const PProperties& props, int32_t id)
+IngredientRefusal refusal(IngredientField field, const Texts& texts, int32_t id)
 {
-    return {field, fromCp1252(props.getMsg(id))};
+    return {field, texts.text(id)};
 }
 
 // Texts the data file cannot hold, missing texts, then the amount.
-std::optional<IngredientRefusal> firstProblem(const IngredientForm& form, const PProperties& props,
-                                              const QLocale& locale, bool withCaption)
+std::optional<IngredientRefusal> firstProblem(const IngredientForm& form, const Texts& texts, const QLocale& locale,
+                                              bool withCaption)
 {
-    const std::pair<IngredientField, const QString&> texts[] = {
+    const std::pair<IngredientField, const QString&> fields[] = {
         {IngredientField::Caption, form.caption},
         {IngredientField::Unit, form.unit},
         {IngredientField::Manner, form.manner},
     };
-    for (const auto& [field, text] : texts) {
+    for (const auto& [field, text] : fields) {
         if (const QStringList outside = charactersOutsideCp1252(text); !outside.isEmpty())
-            return IngredientRefusal{field, charactersNotKeptMessage(props.getMsg(msg::CharactersNotKept), outside)};
+            return IngredientRefusal{field, charactersNotKeptMessage(texts.cp1252(msg::CharactersNotKept), outside)};
     }
     if (withCaption && isBlank(form.caption))
-        return refusal(IngredientField::Caption, props, msg::NameRequired);
+        return refusal(IngredientField::Caption, texts, msg::NameRequired);
     if (isBlank(form.amount))
-        return refusal(IngredientField::Amount, props, msg::IngredientAmountMissing);
+        return refusal(IngredientField::Amount, texts, msg::IngredientAmountMissing);
     if (isBlank(form.unit))
-        return refusal(IngredientField::Unit, props, msg::IngredientUnitMissing);
+        return refusal(IngredientField::Unit, texts, msg::IngredientUnitMissing);
     const std::optional<AmountEntry> amount = parseAmount(form.amount, locale);
     if (!amount)
-        return refusal(IngredientField::Amount, props, msg::IngredientAmountInvalid);
+        return refusal(IngredientField::Amount, texts, msg::IngredientAmountInvalid);
     if (!(amount->effective() >= 0 && amount->effective() <= MaxAmount)) {
         QLocale plain = locale;
         plain.setNumberOptions(QLocale::OmitGroupSeparator);
         return IngredientRefusal{
             IngredientField::Amount,
-            fromCp1252(props.getMsg(msg::NumberOutOfRange)).arg(plain.toString(0), plain.toString(MaxAmount, 'f', 0))};
+            texts.text(msg::NumberOutOfRange).arg(plain.toString(0), plain.toString(MaxAmount, 'f', 0))};
     }
     return std::nullopt;
 }
@@ -73,18 +73,18 @@ IngredientField fieldOf(ProductField field)
 }
 
 // A new product of the typed name, amount and unit in `place`, checked as the product dialog checks one.
-std::variant<PProduct*, IngredientRefusal> newProduct(const IngredientForm& form, PCat* place, const PProperties& props,
-                                                      const QLocale& locale)
+std::variant<PProduct*, IngredientRefusal> newProduct(const IngredientForm& form, PCat* place, const Texts& texts,
+                                                      const Settings& settings, const QLocale& locale)
 {
     ProductForm entry;
     entry.caption = form.caption;
     entry.amount = form.amount;
     entry.unit = form.unit;
     const ProductTarget target{DialogMode::NewProduct, nullptr, place};
-    auto values = readProductForm(entry, target, props, QDate(), locale);
+    auto values = readProductForm(entry, target, texts, settings, QDate(), locale);
     if (const auto* refused = std::get_if<Refusal>(&values))
         return IngredientRefusal{fieldOf(refused->field), refused->text};
-    PProduct* product = storeProduct(std::get<ProductValues>(values), target, props.settings);
+    PProduct* product = storeProduct(std::get<ProductValues>(values), target, settings);
     // A product made for a recipe is in the catalogue, not yet on the list.
     product->OnList = false;
     return product;
@@ -111,17 +111,17 @@ PProduct* productFor(const IngredientForm& form, PProduct* picked, const Product
 
 std::variant<AddedIngredient, IngredientRefusal> addIngredient(PRecipe& recipe, const IngredientForm& form,
                                                                PProduct* picked, PCat* entryNode,
-                                                               ProductArray& products, const PProperties& props,
-                                                               const QLocale& locale)
+                                                               ProductArray& products, const Texts& texts,
+                                                               const Settings& settings, const QLocale& locale)
 {
-    if (auto problem = firstProblem(form, props, locale, true))
+    if (auto problem = firstProblem(form, texts, locale, true))
         return *problem;
     AddedIngredient added;
     PProduct* product = productFor(form, picked, products);
     if (!product) {
         if (!entryNode)
-            return refusal(IngredientField::Tree, props, msg::IngredientPlaceMissing);
-        auto made = newProduct(form, entryNode, props, locale);
+            return refusal(IngredientField::Tree, texts, msg::IngredientPlaceMissing);
+        auto made = newProduct(form, entryNode, texts, settings, locale);
         if (auto* refused = std::get_if<IngredientRefusal>(&made))
             return *refused;
         product = std::get<PProduct*>(made);
@@ -140,10 +140,9 @@ std::variant<AddedIngredient, IngredientRefusal> addIngredient(PRecipe& recipe, 
 }
 
 std::optional<IngredientRefusal> saveIngredient(PIngredient& ingredient, const PRecipe& recipe,
-                                                const IngredientForm& form, const PProperties& props,
-                                                const QLocale& locale)
+                                                const IngredientForm& form, const Texts& texts, const QLocale& locale)
 {
-    if (auto problem = firstProblem(form, props, locale, false))
+    if (auto problem = firstProblem(form, texts, locale, false))
         return problem;
     ingredient.Amount = amountPerServing(form, recipe, locale);
     ingredient.AmountNum = 0;

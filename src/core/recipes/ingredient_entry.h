@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/properties.h"
 #include "model/item.h"
 #include "model/product_array.h"
+#include "settings/settings.h"
+#include "text/texts.h"
 
 #include <QLocale>
 #include <QString>
@@ -57,14 +58,13 @@ struct AddedIngredient {
 // a refusal leaves the recipe, the grocery tree and `products` as they were.
 std::variant<AddedIngredient, IngredientRefusal> addIngredient(PRecipe& recipe, const IngredientForm& form,
                                                                PProduct* picked, PCat* entryNode,
-                                                               ProductArray& products, const PProperties& props,
-                                                               const QLocale& locale);
+                                                               ProductArray& products, const Texts& texts,
+                                                               const Settings& settings, const QLocale& locale);
 
 // Stores the edited amount, unit and manner into the ingredient; the amount
 // replaces the old one whole, fraction included. None when stored.
 std::optional<IngredientRefusal> saveIngredient(PIngredient& ingredient, const PRecipe& recipe,
-                                                const IngredientForm& form, const PProperties& props,
-                                                const QLocale& locale);
+                                                const IngredientForm& form, const Texts& texts, const QLocale& locale);
 
 // A click into the amount column: one more (`step` +1) or one less (-1) of
 // the shown amount. One less only while more than 1 is shown.

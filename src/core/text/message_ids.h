@@ -28,27 +28,25 @@
 
 // The store and category tree, the catalogue and the basket.
 #define LISTREL_MESSAGES_GROCERY(X)                                                                                    \
-    X(ListEmpty, 1011)            /* nothing is on the grocery list */                                                 \
-    X(DeleteStore, 1016)          /* delete a store with everything in it? */                                          \
-    X(DeleteCategory, 1017)       /* delete a category with everything in it? */                                       \
-    X(ProductsKept, 1018)         /* some products stayed because recipes use them */                                  \
-    X(ProductsKeptHint, 1019)     /* what to do about them */                                                          \
-    X(SaveListFirst, 1020)        /* save the current grocery list first? */                                           \
-    X(ListWrongVersion, 1022)     /* a list file of another version */                                                 \
-    X(ListWrongVersionHint, 1023) /* ... what that means */                                                            \
-    X(NameRequired, 1033)         /* a valid name is required */                                                       \
-    X(ProductInUse, 1050)         /* a product cannot be deleted: the name follows */                                  \
-    X(ProductInUseEnd, 1051)      /* ... after the product's name */                                                   \
-    X(ProductInUseHint, 1052)     /* what to do about it */                                                            \
-    X(ConfirmMove, 1053)          /* move the store or category there? */                                              \
-    X(StopSortingQuestion, 1065)  /* moving ends the alphabetical order */                                             \
-    X(StopSortingHint, 1066)      /* ... continue? */                                                                  \
-    X(ListFileType, 1078)         /* file dialogs: the name of list files */                                           \
-    X(TotalPrice, 1079)           /* status bar: before the total price */                                             \
-    X(TotalEnergy, 1080)          /* status bar: before the total energy */                                            \
-    X(EnergyUnit, 23010)          /* the unit of energy values, in headers and totals */                               \
-    X(SaveListTitle, 1082)        /* title of the Save As dialog */                                                    \
-    X(GroceryHint, 1099)          /* status bar hint on the grocery page */
+    X(ListEmpty, 1011)           /* nothing is on the grocery list */                                                  \
+    X(DeleteStore, 1016)         /* delete a store with everything in it? */                                           \
+    X(DeleteCategory, 1017)      /* delete a category with everything in it? */                                        \
+    X(ProductsKept, 1018)        /* some products stayed because recipes use them */                                   \
+    X(ProductsKeptHint, 1019)    /* what to do about them */                                                           \
+    X(SaveListFirst, 1020)       /* save the current grocery list first? */                                            \
+    X(NameRequired, 1033)        /* a valid name is required */                                                        \
+    X(ProductInUse, 1050)        /* a product cannot be deleted: the name follows */                                   \
+    X(ProductInUseEnd, 1051)     /* ... after the product's name */                                                    \
+    X(ProductInUseHint, 1052)    /* what to do about it */                                                             \
+    X(ConfirmMove, 1053)         /* move the store or category there? */                                               \
+    X(StopSortingQuestion, 1065) /* moving ends the alphabetical order */                                              \
+    X(StopSortingHint, 1066)     /* ... continue? */                                                                   \
+    X(ListFileType, 1078)        /* file dialogs: the name of list files */                                            \
+    X(TotalPrice, 1079)          /* status bar: before the total price */                                              \
+    X(TotalEnergy, 1080)         /* status bar: before the total energy */                                             \
+    X(EnergyUnit, 23010)         /* the unit of energy values, in headers and totals */                                \
+    X(SaveListTitle, 1082)       /* title of the Save As dialog */                                                     \
+    X(GroceryHint, 1099)         /* status bar hint on the grocery page */
 
 // The product dialog and the pick-list editor.
 #define LISTREL_MESSAGES_PRODUCT_DIALOG(X)                                                                             \
@@ -126,8 +124,6 @@
 // Recipe exchange: MealMaster text and recipe exchange files, the tick
 // dialog, the choose-category dialog and the import merge.
 #define LISTREL_MESSAGES_RECIPE_EXCHANGE(X)                                                                            \
-    X(RecipeFileUnreadable, 1038)      /* a recipe exchange file too short to tell its version */                      \
-    X(RecipeFileWrongVersion, 1039)    /* a recipe exchange file of another version or damaged */                      \
     X(ChooseCategoryFirst, 1044)       /* Add in the choose-category dialog without a category */                      \
     X(NoMealMasterRecipe, 1068)        /* the text holds no MealMaster recipe */                                       \
     X(TickTitle, 1091)                 /* the tick dialog's caption */                                                 \

@@ -3,8 +3,8 @@
 
 #include "ui_about_dialog.h"
 
+#include "platform/text_edge.h"
 #include "text/message_ids.h"
-#include "text/text_codec.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -14,10 +14,10 @@
 
 namespace listrel::ui {
 
-AboutDialog::AboutDialog(const PProperties& props, QWidget* parent)
+AboutDialog::AboutDialog(const Texts& texts, QWidget* parent)
     : QDialog(parent)
     , ui(std::make_unique<Ui::AboutDialog>())
-    , props_(props)
+    , texts_(texts)
 {
     ui->setupUi(this);
     connect(ui->okButton, &QPushButton::clicked, this, &QDialog::accept);
@@ -26,27 +26,23 @@ AboutDialog::AboutDialog(const PProperties& props, QWidget* parent)
 
 AboutDialog::~AboutDialog() = default;
 
-void AboutDialog::execute()
+void AboutDialog::execute(const QString& databaseFile)
 {
-    const QString product = fromCp1252(props_.ProductName);
-    setWindowTitle(fromCp1252(props_.getMsg(msg::AboutTitle)) + QLatin1Char(' ') + product);
+    const QString product = programName();
+    setWindowTitle(texts_.text(msg::AboutTitle) + QLatin1Char(' ') + product);
     ui->productLabel->setText(product);
-    ui->versionLabel->setText(fromCp1252(props_.getMsg(msg::AboutVersion)) + QLatin1Char(' ')
+    ui->versionLabel->setText(texts_.text(msg::AboutVersion) + QLatin1Char(' ')
                               + QCoreApplication::applicationVersion());
-    ui->dataFolderLabel->setText(QDir::toNativeSeparators(dataFolder()));
-    ui->databaseLabel->setText(QDir::toNativeSeparators(props_.databaseFile()));
-    exec();
-}
-
-QString AboutDialog::dataFolder() const
-{
     // The folder of the database in use: the data folder unless the command line named another.
-    return QFileInfo(props_.databaseFile()).absolutePath();
+    dataFolder_ = QFileInfo(databaseFile).absolutePath();
+    ui->dataFolderLabel->setText(QDir::toNativeSeparators(dataFolder_));
+    ui->databaseLabel->setText(QDir::toNativeSeparators(databaseFile));
+    exec();
 }
 
 void AboutDialog::onOpenFolderClicked()
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(dataFolder()));
+    QDesktopServices::openUrl(QUrl::fromLocalFile(dataFolder_));
 }
 
 } // namespace listrel::ui

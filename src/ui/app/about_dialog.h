@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/properties.h"
+#include "text/texts.h"
 
 #include <QDialog>
 
@@ -20,18 +20,18 @@ class AboutDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit AboutDialog(const PProperties& props, QWidget* parent = nullptr);
+    explicit AboutDialog(const Texts& texts, QWidget* parent = nullptr);
     ~AboutDialog() override;
 
-    // Shows the program's current folders, modally.
-    void execute();
+    // Shows the program's current folders, modally: those of `databaseFile`.
+    void execute(const QString& databaseFile);
 
 private:
     void onOpenFolderClicked();
-    QString dataFolder() const;
 
     std::unique_ptr<Ui::AboutDialog> ui;
-    const PProperties& props_;
+    Texts texts_;
+    QString dataFolder_;
 };
 
 } // namespace listrel::ui

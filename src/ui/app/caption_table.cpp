@@ -2,7 +2,6 @@
 #include "caption_table.h"
 
 #include "text/message_ids.h"
-#include "text/text_codec.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -462,6 +461,8 @@ void setCaption(QObject* component, int column, CaptionRow::Part part, const QSt
         action->setIconText(text);
     } else if (auto* view = qobject_cast<QTreeWidget*>(component); view && column >= 0) {
         view->headerItem()->setText(column, text);
+    } else if (auto* modelView = qobject_cast<QTreeView*>(component); modelView && column >= 0) {
+        modelView->model()->setHeaderData(column, Qt::Horizontal, text);
     } else if (auto* list = qobject_cast<QComboBox*>(component); list && column >= 0) {
         list->setItemText(column, text);
     } else if (auto* menu = qobject_cast<QMenu*>(component)) {
@@ -483,10 +484,9 @@ void setCaption(QObject* component, int column, CaptionRow::Part part, const QSt
 }
 
 // Sets one caption of `window`; a component the window lacks is a fault of the table, told in the log.
-void applyRow(const PProperties& props, QWidget* window, const char* component, int column, CaptionRow::Part part,
-              int32_t id)
+void applyRow(const Texts& texts, QWidget* window, const char* component, int column, CaptionRow::Part part, int32_t id)
 {
-    const QString text = fromCp1252(props.getMsg(id));
+    const QString text = texts.text(id);
     if (!component)
         window->setWindowTitle(text);
     else if (QObject* found = captionComponent(window, component))
@@ -519,19 +519,19 @@ std::span<const PageCaptionRow> pageCaptionRows()
     return PageRows;
 }
 
-void applyCaptions(const PProperties& props, const QList<QWidget*>& windows)
+void applyCaptions(const Texts& texts, const QList<QWidget*>& windows)
 {
     for (const CaptionRow& row : Rows)
         for (QWidget* window : windows)
             if (window->objectName() == QLatin1String(row.window))
-                applyRow(props, window, row.component, row.column, row.part, row.id);
+                applyRow(texts, window, row.component, row.column, row.part, row.id);
 }
 
-void applyPageCaptions(const PProperties& props, QWidget* mainWindow, MainPage page)
+void applyPageCaptions(const Texts& texts, QWidget* mainWindow, MainPage page)
 {
     for (const PageCaptionRow& row : PageRows)
         if (row.page == page)
-            applyRow(props, mainWindow, row.component, -1, row.part, row.id);
+            applyRow(texts, mainWindow, row.component, -1, row.part, row.id);
 }
 
 } // namespace listrel::ui

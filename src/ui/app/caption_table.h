@@ -2,7 +2,7 @@
 #pragma once
 
 #include "app/main_page.h"
-#include "app/properties.h"
+#include "text/texts.h"
 
 #include <QList>
 
@@ -48,8 +48,8 @@ QObject* captionComponent(QWidget* window, const char* name);
 // Sets every caption of the given windows from the current language, the
 // windows' titles among them (found by their object names). Windows not
 // given are left alone: a window made later gets its captions then.
-void applyCaptions(const PProperties& props, const QList<QWidget*>& windows);
+void applyCaptions(const Texts& texts, const QList<QWidget*>& windows);
 // Sets the captions of the main window that follow its page.
-void applyPageCaptions(const PProperties& props, QWidget* mainWindow, MainPage page);
+void applyPageCaptions(const Texts& texts, QWidget* mainWindow, MainPage page);
 
 } // namespace listrel::ui

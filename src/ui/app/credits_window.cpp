@@ -5,7 +5,6 @@
 
 #include "app/caption_table.h"
 #include "text/message_ids.h"
-#include "text/text_codec.h"
 
 #include <QScrollBar>
 #include <QTimer>
@@ -30,10 +29,10 @@ constexpr int BlankLines = 14;
 
 } // namespace
 
-CreditsWindow::CreditsWindow(PProperties& props, QWidget* parent)
+CreditsWindow::CreditsWindow(const Texts& texts, QWidget* parent)
     : QDialog(parent)
     , ui(std::make_unique<Ui::CreditsWindow>())
-    , props_(props)
+    , texts_(texts)
     , timer_(new QTimer(this))
 {
     ui->setupUi(this);
@@ -48,9 +47,9 @@ CreditsWindow::~CreditsWindow() = default;
 
 void CreditsWindow::execute()
 {
-    applyCaptions(props_, {this});
+    applyCaptions(texts_, {this});
     const QString blank(BlankLines, QLatin1Char('\n'));
-    ui->creditsText->setPlainText(blank + QStringLiteral("Credits:\n") + fromCp1252(props_.getMsg(msg::CreditsIntro))
+    ui->creditsText->setPlainText(blank + QStringLiteral("Credits:\n") + texts_.text(msg::CreditsIntro)
                                   + QString::fromUtf8(BuiltWith) + blank);
     ui->creditsText->verticalScrollBar()->setValue(0);
     exec();

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/properties.h"
+#include "text/texts.h"
 
 #include <QDialog>
 
@@ -23,7 +23,7 @@ class CreditsWindow : public QDialog {
 public:
     static constexpr int ScrollInterval = 30; // ms
 
-    explicit CreditsWindow(PProperties& props, QWidget* parent = nullptr);
+    explicit CreditsWindow(const Texts& texts, QWidget* parent = nullptr);
     ~CreditsWindow() override;
 
     void execute();
@@ -36,7 +36,7 @@ private:
     void scrollOneStep();
 
     std::unique_ptr<Ui::CreditsWindow> ui;
-    PProperties& props_;
+    Texts texts_;
     QTimer* timer_;
 };
 

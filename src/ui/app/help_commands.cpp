@@ -7,8 +7,8 @@
 #include "manual_sections.h"
 #include "platform/desktop_links.h"
 #include "platform/message_box.h"
+#include "platform/text_edge.h"
 #include "text/message_ids.h"
-#include "text/text_codec.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -19,7 +19,11 @@
 
 namespace listrel::ui {
 
-HelpCommands::HelpCommands(PProperties& props, QWidget* window) : QObject(window), props_(props), window_(window)
+HelpCommands::HelpCommands(PProperties& props, QWidget* window)
+    : QObject(window)
+    , props_(props)
+    , texts_(props.texts())
+    , window_(window)
 {
     qApp->installEventFilter(this);
 }
@@ -57,39 +61,39 @@ bool HelpCommands::eventFilter(QObject* watched, QEvent* event)
 
 void HelpCommands::showPage(const QString& page, const QString& anchor)
 {
-    const QString folder = fromCp1252(props_.getMsg(msg::ManualFolder));
+    const QString folder = texts_.text(msg::ManualFolder);
     const QString path = props_.helpFile(folder + QLatin1Char('/') + page);
     if (!QFileInfo(path).isFile()) {
-        showError(fromCp1252(props_.getMsg(msg::HelpCannotOpen)) + path);
+        showError(texts_.text(msg::HelpCannotOpen) + path);
         return;
     }
     if (!helpWindow_)
-        helpWindow_ = new HelpWindow(props_, window_);
+        helpWindow_ = new HelpWindow(texts_, window_);
     helpWindow_->showPage(path, anchor);
 }
 
 void HelpCommands::showCredits()
 {
-    CreditsWindow credits(props_, window_);
+    CreditsWindow credits(texts_, window_);
     credits.execute();
 }
 
 void HelpCommands::sendFeedback()
 {
-    const QString program = fromCp1252(props_.ProductName);
+    const QString program = programName();
     // What the maker needs to know about the system, below the user's text.
     const QString about = QStringLiteral("\n\n-- \n%1\nQt %2\n%3")
                               .arg(program, QString::fromLatin1(qVersion()), QSysInfo::prettyProductName());
     const QString address = QString::fromLatin1(FeedbackAddress);
-    const QUrl link = mailtoLink(address, fromCp1252(props_.getMsg(msg::FeedbackSubject)) + program, about);
+    const QUrl link = mailtoLink(address, texts_.text(msg::FeedbackSubject) + program, about);
     if (!DesktopLinks::open(link))
-        MessageBox::show(window_, MessageBox::Icon::Information, fromCp1252(props_.getMsg(msg::NoticeTitle)),
-                         fromCp1252(props_.getMsg(msg::MailProgramMissing)) + address);
+        MessageBox::show(window_, MessageBox::Icon::Information, texts_.text(msg::NoticeTitle),
+                         texts_.text(msg::MailProgramMissing) + address);
 }
 
 void HelpCommands::showError(const QString& text)
 {
-    MessageBox::show(window_, MessageBox::Icon::Error, fromCp1252(props_.ProductName), text);
+    MessageBox::show(window_, MessageBox::Icon::Error, programName(), text);
 }
 
 } // namespace listrel::ui

@@ -43,6 +43,7 @@ private:
     void showError(const QString& text);
 
     PProperties& props_;
+    Texts texts_;
     QWidget* window_;
     // Created on first use and kept, with its history.
     HelpWindow* helpWindow_ = nullptr;

@@ -6,8 +6,8 @@
 #include "app/caption_table.h"
 #include "platform/desktop_links.h"
 #include "platform/message_box.h"
+#include "platform/text_edge.h"
 #include "text/message_ids.h"
-#include "text/text_codec.h"
 
 #include <QApplication>
 #include <QDir>
@@ -33,10 +33,10 @@ QString pageFile(const QUrl& link)
 
 } // namespace
 
-HelpWindow::HelpWindow(const PProperties& props, QWidget* parent)
+HelpWindow::HelpWindow(const Texts& texts, QWidget* parent)
     : QDialog(parent)
     , ui(std::make_unique<Ui::HelpWindow>())
-    , props_(props)
+    , texts_(texts)
 {
     ui->setupUi(this);
     setWindowFlag(Qt::WindowMaximizeButtonHint);
@@ -80,7 +80,7 @@ HelpWindow::~HelpWindow() = default;
 
 void HelpWindow::showPage(const QString& page, const QString& anchor)
 {
-    applyCaptions(props_, {this});
+    applyCaptions(texts_, {this});
     listChapters(QFileInfo(page).path());
     QUrl link = QUrl::fromLocalFile(page);
     if (!anchor.isEmpty())
@@ -117,7 +117,7 @@ void HelpWindow::onLinkClicked(const QUrl& link)
 void HelpWindow::onPageShown(const QUrl& page)
 {
     const QString title = ui->pageView->documentTitle();
-    setWindowTitle(title.isEmpty() ? fromCp1252(props_.ProductName) : title);
+    setWindowTitle(title.isEmpty() ? programName() : title);
     ui->findResultLabel->clear();
     const QString shown = pageFile(page);
     for (int row = 0; row < ui->contentsList->count(); ++row) {
@@ -186,20 +186,15 @@ void HelpWindow::find(bool backward)
         if (!found)
             view->setTextCursor(kept);
     }
-    ui->findResultLabel->setText(found ? QString() : msg(msg::HelpTextNotFound));
+    ui->findResultLabel->setText(found ? QString() : texts_.text(msg::HelpTextNotFound));
 }
 
 void HelpWindow::openInBrowser()
 {
     const QUrl page = currentPage();
     if (!DesktopLinks::open(page))
-        MessageBox::show(this, MessageBox::Icon::Information, msg(msg::NoticeTitle),
-                         msg(msg::HelpBrowserMissing) + page.toLocalFile());
-}
-
-QString HelpWindow::msg(int32_t id) const
-{
-    return fromCp1252(props_.getMsg(id));
+        MessageBox::show(this, MessageBox::Icon::Information, texts_.text(msg::NoticeTitle),
+                         texts_.text(msg::HelpBrowserMissing) + page.toLocalFile());
 }
 
 } // namespace listrel::ui

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/properties.h"
+#include "text/texts.h"
 
 #include <QDialog>
 #include <QUrl>
@@ -21,7 +21,7 @@ class HelpWindow : public QDialog {
     Q_OBJECT
 
 public:
-    explicit HelpWindow(const PProperties& props, QWidget* parent = nullptr);
+    explicit HelpWindow(const Texts& texts, QWidget* parent = nullptr);
     ~HelpWindow() override;
 
     // Shows the manual's page `page` (a file) at its section `anchor`, when
@@ -39,10 +39,9 @@ private:
     void listChapters(const QString& folder);
     void find(bool backward);
     void openInBrowser();
-    QString msg(int32_t id) const;
 
     std::unique_ptr<Ui::HelpWindow> ui;
-    const PProperties& props_;
+    Texts texts_;
     QString chaptersFolder_;
 };
 

@@ -30,6 +30,7 @@
 #include "platform/icons.h"
 #include "platform/message_box.h"
 #include "platform/qt_translations.h"
+#include "platform/text_edge.h"
 #include "platform/values_reset.h"
 #include "recipes/pick_list_dialog.h"
 #include "recipes/recipe_to_list_dialogs.h"
@@ -37,11 +38,11 @@
 #include "restore_backup_dialog.h"
 #include "settings/settings_notice.h"
 #include "text/message_ids.h"
-#include "text/text_codec.h"
 
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QHeaderView>
 #include <QLabel>
 #include <QScreen>
 #include <QShortcut>
@@ -72,13 +73,14 @@ MainWindow::MainWindow(PProperties& props, SecretStore& secrets, QWidget* parent
     : QMainWindow(parent)
     , ui(std::make_unique<Ui::MainWindow>())
     , props_(props)
+    , texts_(props.texts())
     , secrets_(secrets)
     , settingsFile_(userSettingsFile())
-    , options_(new OptionsDialog(props_, this))
+    , options_(new OptionsDialog(texts_, this))
     , session_(props)
     , autosave_(new QTimer(this))
-    , about_(new AboutDialog(props_, this))
-    , restoreDialog_(new RestoreBackupDialog(props_, this))
+    , about_(new AboutDialog(texts_, this))
+    , restoreDialog_(new RestoreBackupDialog(texts_, this))
 {
     ui->setupUi(this);
     ui->pageTabs->tabBar()->hide();
@@ -167,7 +169,7 @@ void MainWindow::addDocumentCommands()
         [this] { return recipes_->currentRecipe(); });
     exports_ = new ExportCommands(props_, *activePage_, this);
     exports_->setRecipeChooser([this] { return exchange_->tickRecipesForExport(); });
-    print_ = new PrintCommands(props_, *activePage_, this);
+    print_ = new PrintCommands(*activePage_, this);
     ui->fileMenu->insertMenu(ui->downloadRecipesAction, exports_->menu());
     ui->fileMenu->insertActions(ui->downloadRecipesAction, print_->menuCommands());
     ui->fileMenu->insertSeparator(ui->downloadRecipesAction);
@@ -203,14 +205,14 @@ void MainWindow::connectCommands()
     }
     connect(ui->preferencesAction, &QAction::triggered, this, &MainWindow::editPreferences);
 
-    auto* health = new HealthCommands(props_, this);
+    auto* health = new HealthCommands(texts_, props_.foodTableFile(), this);
     connect(ui->bmiAction, &QAction::triggered, health, &HealthCommands::showBmiDialog);
     connect(ui->bodyFatAction, &QAction::triggered, health, &HealthCommands::showBodyFatDialog);
     connect(ui->foodTableAction, &QAction::triggered, health, &HealthCommands::showFoodTable);
 
     connect(ui->helpContentsAction, &QAction::triggered, help_, &HelpCommands::showContents);
     connect(ui->pageHelpAction, &QAction::triggered, this, &MainWindow::showPageHelp);
-    connect(ui->aboutAction, &QAction::triggered, about_, &AboutDialog::execute);
+    connect(ui->aboutAction, &QAction::triggered, about_, [this] { about_->execute(props_.databaseFile()); });
     connect(ui->creditsAction, &QAction::triggered, help_, &HelpCommands::showCredits);
     connect(ui->feedbackAction, &QAction::triggered, help_, &HelpCommands::sendFeedback);
 }
@@ -249,22 +251,22 @@ bool MainWindow::prepare()
 
     size_t databaseResets = 0;
     if (const auto error = loadDatabase(props_, &databaseResets)) {
-        showError(fileErrorMessage(*error, props_.texts()));
+        showError(fileErrorMessage(*error, texts_));
         return false;
     }
-    tellValuesReset(this, props_.texts(), databaseResets, props_.databaseFile());
+    tellValuesReset(this, texts_, databaseResets, props_.databaseFile());
     const KeptListRestore kept = restoreKeptList(props_, Clock::now());
     if (kept.error)
-        showError(fileErrorMessage(*kept.error, props_.texts())
+        showError(fileErrorMessage(*kept.error, texts_)
                   + (kept.setAsideTo.isEmpty()
                          ? QString()
-                         : QStringLiteral("\r\n\r\n") + msg(msg::KeptListSetAside).arg(kept.setAsideTo)));
-    tellValuesReset(this, props_.texts(), kept.valuesReset, props_.keptListFile());
+                         : QStringLiteral("\r\n\r\n") + texts_.text(msg::KeptListSetAside).arg(kept.setAsideTo)));
+    tellValuesReset(this, texts_, kept.valuesReset, props_.keptListFile());
     session_.remember();
 
     buildViews();
 
-    setWindowTitle(fromCp1252(props_.ProductName) + QStringLiteral(" 2009"));
+    setWindowTitle(programName() + QStringLiteral(" 2009"));
     showPage(MainPage::Grocery);
     return true;
 }
@@ -274,7 +276,7 @@ void MainWindow::finish()
     autosave_->stop();
     if (!sessionSettled_)
         if (const auto errors = saveChangedSession(); !errors.empty())
-            showError(fileErrorMessage(errors, props_.texts()));
+            showError(fileErrorMessage(errors, texts_));
     savePreferences();
 }
 
@@ -296,10 +298,10 @@ std::vector<FileError> MainWindow::saveChangedSession()
 {
     SessionSave save = session_.saveIfChanged(Clock::now());
     if (!save.conflictCopy.isEmpty())
-        MessageBox::show(this, MessageBox::Icon::Warning, msg(msg::WarningTitle),
-                         msg(msg::DatabaseChanged).arg(props_.databaseFile(), save.conflictCopy));
+        MessageBox::show(this, MessageBox::Icon::Warning, texts_.text(msg::WarningTitle),
+                         texts_.text(msg::DatabaseChanged).arg(props_.databaseFile(), save.conflictCopy));
     if (save.backupError)
-        showError(fileErrorMessage(*save.backupError, props_.texts()));
+        showError(fileErrorMessage(*save.backupError, texts_));
     return std::move(save.errors);
 }
 
@@ -308,20 +310,20 @@ void MainWindow::restoreBackup()
     const QString database = props_.databaseFile();
     const std::vector<BackupFile> backups = listBackups(database);
     if (backups.empty()) {
-        MessageBox::show(this, MessageBox::Icon::Information, msg(msg::NoticeTitle),
-                         msg(msg::NoBackups).arg(backupFolder(database)));
+        MessageBox::show(this, MessageBox::Icon::Information, texts_.text(msg::NoticeTitle),
+                         texts_.text(msg::NoBackups).arg(backupFolder(database)));
         return;
     }
     const std::optional<BackupFile> chosen = restoreDialog_->execute(backups);
     if (!chosen
-        || !MessageBox::ask(
-            this, msg(msg::QuestionTitle),
-            msg(msg::RestoreBackupQuestion).arg(RestoreBackupDialog::takenText(*chosen), backupFolder(database))))
+        || !MessageBox::ask(this, texts_.text(msg::QuestionTitle),
+                            texts_.text(msg::RestoreBackupQuestion)
+                                .arg(RestoreBackupDialog::takenText(*chosen), backupFolder(database))))
         return;
     try {
         listrel::restoreBackup(database, chosen->path, props_.Trees, Clock::now());
     } catch (const FileError& error) {
-        showError(fileErrorMessage(error, props_.texts()));
+        showError(fileErrorMessage(error, texts_));
         return;
     }
     // What the program held is a backup now; the restored database is read as at a start.
@@ -335,7 +337,7 @@ void MainWindow::autosave()
     const auto errors = saveChangedSession();
     // A save that keeps failing is told once, not every few seconds; closing tells it again.
     if (!errors.empty() && !autosaveFailing_)
-        showError(fileErrorMessage(errors, props_.texts()));
+        showError(fileErrorMessage(errors, texts_));
     autosaveFailing_ = !errors.empty();
 }
 
@@ -357,8 +359,8 @@ bool MainWindow::saveSessionBeforeClosing()
         if (errors.empty())
             return true;
         const QString text =
-            fileErrorMessage(errors, props_.texts()) + QStringLiteral("\r\n\r\n") + msg(msg::SessionNotSaved);
-        switch (MessageBox::choose(this, MessageBox::Icon::Error, fromCp1252(props_.ProductName), text,
+            fileErrorMessage(errors, texts_) + QStringLiteral("\r\n\r\n") + texts_.text(msg::SessionNotSaved);
+        switch (MessageBox::choose(this, MessageBox::Icon::Error, programName(), text,
                                    {Answer::Save, Answer::Discard, Answer::Cancel})) {
         case Answer::Save:
             if (saveDatabaseElsewhere())
@@ -374,15 +376,15 @@ bool MainWindow::saveSessionBeforeClosing()
 
 bool MainWindow::saveDatabaseElsewhere()
 {
-    const QString path = FileDialog::getSaveFileName(
-        this, QString(), fileDialogFilter(FileKind::Database, props_.texts()), QStringLiteral("dat"));
+    const QString path = FileDialog::getSaveFileName(this, QString(), fileDialogFilter(FileKind::Database, texts_),
+                                                     QStringLiteral("dat"));
     if (path.isEmpty())
         return false;
     try {
         saveDatabaseFile(path, props_.Trees);
         return true;
     } catch (const FileError& error) {
-        showError(fileErrorMessage(error, props_.texts()));
+        showError(fileErrorMessage(error, texts_));
         return false;
     }
 }
@@ -402,9 +404,9 @@ void MainWindow::loadPreferences()
     applyWindowLayout();
     // Values created or corrected are kept at once; what could not be used is told once.
     const auto writeError = settingsFile_.changed() ? settingsFile_.write() : std::nullopt;
-    const QString notice = settingsNotice(settingsFile_.path(), load.reset, readError, writeError, props_.texts());
+    const QString notice = settingsNotice(settingsFile_.path(), load.reset, readError, writeError, texts_);
     if (!notice.isEmpty())
-        MessageBox::show(this, MessageBox::Icon::Warning, msg(msg::NoticeTitle), notice);
+        MessageBox::show(this, MessageBox::Icon::Warning, texts_.text(msg::NoticeTitle), notice);
 }
 
 void MainWindow::savePreferences()
@@ -422,7 +424,7 @@ void MainWindow::savePreferences()
 void MainWindow::keepSettings()
 {
     if (const auto error = saveSettings(settingsFile_, props_.settings, props_.LanguageOffset))
-        showError(fileErrorMessage(*error, props_.texts()));
+        showError(fileErrorMessage(*error, texts_));
 }
 
 WindowLayout MainWindow::currentLayout() const
@@ -442,9 +444,9 @@ WindowLayout MainWindow::currentLayout() const
 
 void MainWindow::takeColumnWidths(WindowLayout& layout) const
 {
-    const auto widths = [](const QTreeWidget* view) {
+    const auto widths = [](const QTreeView* view) {
         std::vector<int32_t> result;
-        for (int column = 0; column < view->columnCount(); ++column)
+        for (int column = 0; column < view->header()->count(); ++column)
             result.push_back(view->columnWidth(column));
         return result;
     };
@@ -464,7 +466,7 @@ void MainWindow::applyWindowLayout()
         move(layout_.Left, layout_.Top);
         setWindowState(Qt::WindowNoState);
     }
-    const auto setWidths = [](QTreeWidget* view, const std::vector<int32_t>& widths) {
+    const auto setWidths = [](QTreeView* view, const std::vector<int32_t>& widths) {
         for (size_t column = 0; column < widths.size(); ++column)
             view->setColumnWidth(static_cast<int>(column), widths[column]);
     };
@@ -502,7 +504,7 @@ void MainWindow::openCommandLineDocument()
             throw FileError(FileAction::Open, FileFault::WrongKind, path);
         checkReadableFile(path);
     } catch (const FileError& error) {
-        showError(fileErrorMessage(error, props_.texts()));
+        showError(fileErrorMessage(error, texts_));
         return;
     }
     switch (*kind) {
@@ -555,8 +557,8 @@ void MainWindow::editPreferences()
     keepSettings();
     if (passwordChanged && !secrets_.write(MailPasswordName, props_.settings.MailPassword) && !toldPasswordNotKept_) {
         toldPasswordNotKept_ = true;
-        MessageBox::show(this, MessageBox::Icon::Information, fromCp1252(props_.getMsg(msg::NoticeTitle)),
-                         fromCp1252(props_.getMsg(msg::PasswordNotKept)));
+        MessageBox::show(this, MessageBox::Icon::Information, texts_.text(msg::NoticeTitle),
+                         texts_.text(msg::PasswordNotKept));
     }
     applyViewOrientation();
     buildViews();
@@ -579,9 +581,9 @@ std::optional<MailDocument> MainWindow::mailDocument()
     const DocumentSource source = activePage_->source();
     const RichDocument document = printedDocument(pageDocument(subject, source));
     const QString title = subject == DocumentSubject::Recipe
-        ? fromCp1252(source.recipe->Caption)
-        : msg(subject == DocumentSubject::Grocery ? msg::GroceryListSubject : msg::EventsSubject);
-    QString preview = fromCp1252(toPlainText(document));
+        ? shownText(source.recipe->Caption)
+        : texts_.text(subject == DocumentSubject::Grocery ? msg::GroceryListSubject : msg::EventsSubject);
+    QString preview = shownText(toPlainText(document));
     preview.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     return MailDocument{title, QByteArray::fromStdString(toRtf(document)), preview};
 }
@@ -619,7 +621,7 @@ void MainWindow::onPageChanged()
     QToolButton* pageButtons[] = {ui->groceryPageButton, ui->recipesPageButton, ui->calendarPageButton};
     pageButtons[static_cast<int>(shown)]->setChecked(true);
     showFileCommands(shown);
-    applyPageCaptions(props_, this, shown);
+    applyPageCaptions(texts_, this, shown);
     ui->groceryCategoriesMenu->menuAction()->setVisible(grocery);
     ui->productsMenu->menuAction()->setVisible(grocery);
     ui->ingredientsMenu->menuAction()->setVisible(recipes);
@@ -667,7 +669,7 @@ void MainWindow::showFileCommands(MainPage page)
 
 void MainWindow::showPageHint()
 {
-    statusPanels_[0]->setText(page() == MainPage::Grocery ? msg(msg::GroceryHint) : QString());
+    statusPanels_[0]->setText(page() == MainPage::Grocery ? texts_.text(msg::GroceryHint) : QString());
 }
 
 // Each page's Help opens the manual's chapter on that page.
@@ -682,8 +684,8 @@ void MainWindow::applyLanguage()
     QList<QWidget*> windows = {this};
     for (QDialog* dialog : findChildren<QDialog*>())
         windows.append(dialog);
-    applyCaptions(props_, windows);
-    applyPageCaptions(props_, this, page());
+    applyCaptions(texts_, windows);
+    applyPageCaptions(texts_, this, page());
     for (const std::string& name : props_.Language.names())
         if (!name.empty() && props_.Language.offsetOf(name) == props_.LanguageOffset)
             useQtTranslations(name);
@@ -696,7 +698,7 @@ void MainWindow::buildLanguageMenu()
     for (const std::string& name : props_.Language.names()) {
         if (name.empty())
             break;
-        auto* item = ui->languageMenu->addAction(fromCp1252(name));
+        auto* item = ui->languageMenu->addAction(shownText(name));
         item->setCheckable(true);
         item->setData(QByteArray::fromStdString(name));
         item->setChecked(props_.Language.offsetOf(name) == props_.LanguageOffset);
@@ -714,14 +716,9 @@ void MainWindow::chooseLanguage(QAction* item)
     applyLanguage();
 }
 
-QString MainWindow::msg(int32_t id) const
-{
-    return fromCp1252(props_.getMsg(id));
-}
-
 void MainWindow::showError(const QString& text)
 {
-    MessageBox::show(this, MessageBox::Icon::Error, fromCp1252(props_.ProductName), text);
+    MessageBox::show(this, MessageBox::Icon::Error, programName(), text);
 }
 
 } // namespace listrel::ui

@@ -115,10 +115,10 @@ private:
     // its errors: a database changed by another program, a backup that failed.
     std::vector<FileError> saveChangedSession();
     void restoreBackup();
-    QString msg(int32_t id) const;
 
     std::unique_ptr<Ui::MainWindow> ui;
     PProperties& props_;
+    Texts texts_;
     SecretStore& secrets_;
     SettingsFile settingsFile_;
     OptionsDialog* options_ = nullptr;

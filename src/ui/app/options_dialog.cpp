@@ -9,7 +9,6 @@
 #include "platform/text_edge.h"
 #include "text/date_format.h"
 #include "text/message_ids.h"
-#include "text/text_codec.h"
 
 #include <QFontDatabase>
 #include <QLineEdit>
@@ -18,10 +17,10 @@
 
 namespace listrel::ui {
 
-OptionsDialog::OptionsDialog(const PProperties& props, QWidget* parent)
+OptionsDialog::OptionsDialog(const Texts& texts, QWidget* parent)
     : QDialog(parent)
     , ui(std::make_unique<Ui::OptionsDialog>())
-    , props_(props)
+    , texts_(texts)
 {
     ui->setupUi(this);
     // Set here: a form file cannot hold an item that is a single blank.
@@ -71,21 +70,21 @@ void OptionsDialog::showSettings(const Settings& s, Page mainPage)
     ui->promptImportCheck->setChecked(s.PromptImport);
     ui->promptRecipeToListCheck->setChecked(s.PromptRecipeToList);
     ui->oldEventsCheck->setChecked(s.OldEvents);
-    selectTextOrLast(ui->timeFormatCombo, fromCp1252(s.TimeFormat));
+    selectTextOrLast(ui->timeFormatCombo, shownText(s.TimeFormat));
 
     const DateFormatParts date = splitDateFormat(s.DateFormat);
-    selectTextOrLast(ui->dateSeparatorCombo, fromCp1252(date.separator));
-    selectTextOrLast(ui->dateOrderCombo, fromCp1252(date.order));
+    selectTextOrLast(ui->dateSeparatorCombo, shownText(date.separator));
+    selectTextOrLast(ui->dateOrderCombo, shownText(date.order));
     showExampleDate();
 
-    ui->serverEdit->setText(fromCp1252(s.MailServer));
-    ui->fromEdit->setText(fromCp1252(s.MailFrom));
-    ui->userNameEdit->setText(fromCp1252(s.MailUserName));
+    ui->serverEdit->setText(shownText(s.MailServer));
+    ui->fromEdit->setText(shownText(s.MailFrom));
+    ui->userNameEdit->setText(shownText(s.MailUserName));
     ui->passwordEdit->setText(QString::fromStdString(s.MailPassword));
-    ui->mailToEdit->setText(fromCp1252(s.MailTo));
+    ui->mailToEdit->setText(shownText(s.MailTo));
     ui->portSpin->setValue(s.MailPort);
     // An unknown security stays unchosen (shown by the placeholder) until the user picks one.
-    ui->securityCombo->setPlaceholderText(fromCp1252(props_.getMsg(msg::MailSecurityNotChosen)));
+    ui->securityCombo->setPlaceholderText(texts_.text(msg::MailSecurityNotChosen));
     ui->securityCombo->setCurrentIndex(s.MailSecurity);
     showTrustedCertificate(s);
 }
@@ -94,7 +93,7 @@ void OptionsDialog::acceptUnlessRefused()
 {
     // The mail texts go to the settings in the code page (the password does not).
     for (QLineEdit* box : {ui->serverEdit, ui->fromEdit, ui->userNameEdit, ui->mailToEdit}) {
-        if (refuseUnkeepableText(this, props_, box->text())) {
+        if (refuseUnkeepableText(this, texts_, box->text())) {
             ui->preferenceTabs->setCurrentWidget(ui->mailTab);
             box->setFocus();
             box->selectAll();
@@ -120,14 +119,14 @@ void OptionsDialog::takeSettings(Settings& s) const
     s.PromptImport = ui->promptImportCheck->isChecked();
     s.PromptRecipeToList = ui->promptRecipeToListCheck->isChecked();
     s.OldEvents = ui->oldEventsCheck->isChecked();
-    s.DateFormat =
-        joinDateFormat(toCp1252(ui->dateOrderCombo->currentText()), toCp1252(ui->dateSeparatorCombo->currentText()));
-    s.TimeFormat = toCp1252(ui->timeFormatCombo->currentText());
-    s.MailFrom = toCp1252(ui->fromEdit->text());
-    s.MailServer = toCp1252(ui->serverEdit->text());
-    s.MailUserName = toCp1252(ui->userNameEdit->text());
+    s.DateFormat = joinDateFormat(storedText(ui->dateOrderCombo->currentText()),
+                                  storedText(ui->dateSeparatorCombo->currentText()));
+    s.TimeFormat = storedText(ui->timeFormatCombo->currentText());
+    s.MailFrom = storedText(ui->fromEdit->text());
+    s.MailServer = storedText(ui->serverEdit->text());
+    s.MailUserName = storedText(ui->userNameEdit->text());
     s.MailPassword = ui->passwordEdit->text().toStdString();
-    s.MailTo = toCp1252(ui->mailToEdit->text());
+    s.MailTo = storedText(ui->mailToEdit->text());
     s.MailPort = ui->portSpin->value();
     s.MailSecurity = ui->securityCombo->currentIndex();
     if (certificateRemoved_) {
@@ -141,23 +140,23 @@ void OptionsDialog::showTrustedCertificate(const Settings& s)
     certificateRemoved_ = false;
     const bool trusted = !s.MailCertificate.empty();
     ui->trustedCertificateText->setText(
-        trusted ? fromCp1252(s.MailCertificateServer) + QLatin1Char('\n')
+        trusted ? shownText(s.MailCertificateServer) + QLatin1Char('\n')
                 + fingerprintText(QByteArray::fromHex(QByteArray::fromStdString(s.MailCertificate)))
-                : fromCp1252(props_.getMsg(msg::NoTrustedCertificate)));
+                : texts_.text(msg::NoTrustedCertificate));
     ui->removeCertificateButton->setEnabled(trusted);
 }
 
 void OptionsDialog::removeTrustedCertificate()
 {
     certificateRemoved_ = true;
-    ui->trustedCertificateText->setText(fromCp1252(props_.getMsg(msg::NoTrustedCertificate)));
+    ui->trustedCertificateText->setText(texts_.text(msg::NoTrustedCertificate));
     ui->removeCertificateButton->setEnabled(false);
 }
 
 void OptionsDialog::showExampleDate()
 {
-    const std::string format =
-        joinDateFormat(toCp1252(ui->dateOrderCombo->currentText()), toCp1252(ui->dateSeparatorCombo->currentText()));
+    const std::string format = joinDateFormat(storedText(ui->dateOrderCombo->currentText()),
+                                              storedText(ui->dateSeparatorCombo->currentText()));
     ui->exampleDateLabel->setText(formatDateTime(format, Clock::now(), QLocale()));
 }
 

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "app/main_page.h"
-#include "app/properties.h"
 #include "settings/settings.h"
+#include "text/texts.h"
 
 #include <QDialog>
 
@@ -22,8 +22,8 @@ class OptionsDialog : public QDialog {
 public:
     using Page = MainPage;
 
-    // `props` gives the texts of the messages.
-    explicit OptionsDialog(const PProperties& props, QWidget* parent = nullptr);
+    // `texts` gives the texts of the messages.
+    explicit OptionsDialog(const Texts& texts, QWidget* parent = nullptr);
     ~OptionsDialog() override;
 
     // Shows the dialog on the page matching the main window's; true and
@@ -41,7 +41,7 @@ private:
     void removeTrustedCertificate();
 
     std::unique_ptr<Ui::OptionsDialog> ui;
-    const PProperties& props_;
+    Texts texts_;
     bool certificateRemoved_ = false;
 };
 

@@ -4,17 +4,16 @@
 #include "ui_restore_backup_dialog.h"
 
 #include "text/message_ids.h"
-#include "text/text_codec.h"
 
 #include <QLocale>
 #include <QPushButton>
 
 namespace listrel::ui {
 
-RestoreBackupDialog::RestoreBackupDialog(const PProperties& props, QWidget* parent)
+RestoreBackupDialog::RestoreBackupDialog(const Texts& texts, QWidget* parent)
     : QDialog(parent)
     , ui(std::make_unique<Ui::RestoreBackupDialog>())
-    , props_(props)
+    , texts_(texts)
 {
     ui->setupUi(this);
     connect(ui->buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -36,10 +35,9 @@ QString RestoreBackupDialog::takenText(const BackupFile& backup)
 
 void RestoreBackupDialog::fill(const std::vector<BackupFile>& backups)
 {
-    const auto msg = [this](int32_t id) { return fromCp1252(props_.getMsg(id)); };
-    setWindowTitle(msg(msg::RestoreBackupTitle));
-    ui->backupList->setHeaderLabels(
-        {msg(msg::BackupDateColumn), msg(msg::BackupRecipesColumn), msg(msg::BackupProductsColumn)});
+    setWindowTitle(texts_.text(msg::RestoreBackupTitle));
+    ui->backupList->setHeaderLabels({texts_.text(msg::BackupDateColumn), texts_.text(msg::BackupRecipesColumn),
+                                     texts_.text(msg::BackupProductsColumn)});
     ui->backupList->clear();
     const QLocale locale;
     for (const BackupFile& backup : backups) {
@@ -50,7 +48,7 @@ void RestoreBackupDialog::fill(const std::vector<BackupFile>& backups)
             row->setText(1, locale.toString(static_cast<qulonglong>(contents->recipes)));
             row->setText(2, locale.toString(static_cast<qulonglong>(contents->products)));
         } else {
-            row->setText(1, msg(msg::BackupUnreadable));
+            row->setText(1, texts_.text(msg::BackupUnreadable));
             row->setDisabled(true);
         }
     }

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "app/backups.h"
-#include "app/properties.h"
+#include "text/texts.h"
 
 #include <QDialog>
 
@@ -22,7 +22,7 @@ class RestoreBackupDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit RestoreBackupDialog(const PProperties& props, QWidget* parent = nullptr);
+    explicit RestoreBackupDialog(const Texts& texts, QWidget* parent = nullptr);
     ~RestoreBackupDialog() override;
 
     // The backup chosen, or none when cancelled.
@@ -35,7 +35,7 @@ private:
     void fill(const std::vector<BackupFile>& backups);
 
     std::unique_ptr<Ui::RestoreBackupDialog> ui;
-    const PProperties& props_;
+    Texts texts_;
 };
 
 } // namespace listrel::ui

@@ -4,10 +4,10 @@
 #include "app/startup.h"
 #include "main_window.h"
 #include "platform/message_box.h"
+#include "platform/text_edge.h"
 #include "settings/settings.h"
 #include "settings/settings_file.h"
 #include "text/message_ids.h"
-#include "text/text_codec.h"
 
 #include <QApplication>
 #include <QDir>
@@ -36,6 +36,7 @@ constexpr int SplashMilliseconds = 1800;
 SplashWindow::SplashWindow(PProperties& props, QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
     , props_(props)
+    , texts_(props.texts())
 {
     setObjectName(QStringLiteral("SplashWindow"));
     setWindowTitle(QStringLiteral("Tolma Culinor"));
@@ -66,17 +67,16 @@ bool SplashWindow::loadLanguage(const QString& programDir)
     if (load.problem) {
         // No text of the file can be trusted: the one message is the program's own, in English.
         std::fprintf(stderr, "%s\n", qPrintable(*load.problem));
-        MessageBox::show(this, MessageBox::Icon::Error, fromCp1252(props_.ProductName), *load.problem);
+        MessageBox::show(this, MessageBox::Icon::Error, programName(), *load.problem);
         return false;
     }
     if (load.stoppedBecause)
-        MessageBox::show(this, MessageBox::Icon::Error, fromCp1252(props_.ProductName),
-                         fromCp1252(*load.stoppedBecause));
+        MessageBox::show(this, MessageBox::Icon::Error, programName(), shownText(*load.stoppedBecause));
     // A language the file does not know would leave every text missing; the
     // replacement is what the settings keep from now on.
     if (load.languageReplaced)
-        MessageBox::show(this, MessageBox::Icon::Information, fromCp1252(props_.getMsg(msg::NoticeTitle)),
-                         fromCp1252(props_.getMsg(msg::LanguageReplaced)));
+        MessageBox::show(this, MessageBox::Icon::Information, texts_.text(msg::NoticeTitle),
+                         texts_.text(msg::LanguageReplaced));
     return true;
 }
 

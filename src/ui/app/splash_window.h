@@ -29,6 +29,7 @@ private:
     void handOver();
 
     PProperties& props_;
+    Texts texts_;
     QTimer handOverTimer_;
     MainWindow* mainWindow_ = nullptr;
 };

@@ -18,7 +18,6 @@
 #include "platform/page_commands.h"
 #include "recipes/recipe_to_list_dialogs.h"
 #include "text/message_ids.h"
-#include "text/text_codec.h"
 
 #include <QStyle>
 
@@ -28,6 +27,7 @@ CalendarPage::CalendarPage(PProperties& props, RecipeToListDialogs& toList, QWid
     : QWidget(parent)
     , ui(std::make_unique<Ui::CalendarPage>())
     , props_(props)
+    , texts_(props.texts())
     , toList_(toList)
     , daysDialog_(new DaysDialog(this))
 {
@@ -86,7 +86,7 @@ EventDialog& CalendarPage::eventDialog()
 {
     if (!eventDialog_) {
         eventDialog_ = new EventDialog(props_, this);
-        applyCaptions(props_, {eventDialog_});
+        applyCaptions(texts_, {eventDialog_});
     }
     return *eventDialog_;
 }
@@ -140,7 +140,7 @@ void CalendarPage::editEvent()
 void CalendarPage::deleteEvent()
 {
     PEvent* event = selectedEvent();
-    if (!event || !MessageBox::ask(window(), msg(msg::QuestionTitle), msg(msg::DeleteEvent)))
+    if (!event || !MessageBox::ask(window(), texts_.text(msg::QuestionTitle), texts_.text(msg::DeleteEvent)))
         return;
     QTreeWidgetItem* row = ui->eventList->selectedItems().front();
     const int index = ui->eventList->indexOfTopLevelItem(row);
@@ -156,8 +156,9 @@ void CalendarPage::deleteEvent()
 
 void CalendarPage::deleteOldEvents()
 {
-    if (!MessageBox::ask(window(), msg(msg::QuestionTitle),
-                         msg(msg::DeleteOldEvents) + QStringLiteral("\r\n") + msg(msg::DeleteOldEventsHint)))
+    if (!MessageBox::ask(window(), texts_.text(msg::QuestionTitle),
+                         texts_.text(msg::DeleteOldEvents) + QStringLiteral("\r\n")
+                             + texts_.text(msg::DeleteOldEventsHint)))
         return;
     ui->eventList->clear();
     listrel::deleteOldEvents(props_.Trees.EventTree.get(), Clock::now().date());
@@ -173,13 +174,8 @@ void CalendarPage::addDaysToList()
         plannedNeeds(props_.Trees.EventTree.get(), props_.Trees.RecipeTree.get(), days->first, days->second);
     const ListingReport listed = placeNeeds(planned.needs, props_.settings, toList_);
     const DateTimeFormat format{QLocale(), props_.settings.DateFormat, props_.settings.TimeFormat};
-    MessageBox::show(window(), MessageBox::Icon::Information, msg(msg::NoticeTitle),
-                     mealPlanReport(planned, listed, props_, format));
-}
-
-QString CalendarPage::msg(int32_t id) const
-{
-    return fromCp1252(props_.getMsg(id));
+    MessageBox::show(window(), MessageBox::Icon::Information, texts_.text(msg::NoticeTitle),
+                     mealPlanReport(planned, listed, texts_, format));
 }
 
 } // namespace listrel::ui

@@ -50,10 +50,10 @@ private:
     void deleteEvent();
     void deleteOldEvents();
     void addDaysToList();
-    QString msg(int32_t id) const;
 
     std::unique_ptr<Ui::CalendarPage> ui;
     PProperties& props_;
+    Texts texts_;
     RecipeToListDialogs& toList_;
     // Made when first needed, with its captions.
     EventDialog* eventDialog_ = nullptr;

@@ -13,7 +13,6 @@
 #include "platform/text_edge.h"
 #include "recipes/pick_list_dialog.h"
 #include "text/message_ids.h"
-#include "text/text_codec.h"
 
 #include <QHash>
 #include <QLineEdit>
@@ -30,6 +29,7 @@ EventDialog::EventDialog(PProperties& props, QWidget* parent)
     : QDialog(parent)
     , ui(std::make_unique<Ui::EventDialog>())
     , props_(props)
+    , texts_(props.texts())
     , mealEditor_(new PickListDialog(props, this))
 {
     ui->setupUi(this);
@@ -76,12 +76,12 @@ bool EventDialog::editEvent(PEvent& event)
     recipeToAdd_ = nullptr;
     ui->addIngredientsCheck->setVisible(false);
     ui->dateEdit->setDate(eventDate(event));
-    ui->eventEdit->setText(fromCp1252(event.Caption));
+    ui->eventEdit->setText(shownText(event.Caption));
     const EventTimeText time = eventTimeText(event);
     ui->hoursEdit->setText(time.hours);
     ui->minutesEdit->setText(time.minutes);
     prepare();
-    ui->mealCombo->setCurrentText(fromCp1252(event.Meal));
+    ui->mealCombo->setCurrentText(shownText(event.Meal));
     const bool stored = exec() == QDialog::Accepted;
     ui->recipeChoiceTree->clear();
     event_ = nullptr;
@@ -107,7 +107,7 @@ void EventDialog::fillRecipes()
         const auto* category = as<PRecipeCat>(node);
         if (!recipe && !category)
             return false;
-        const QString name = fromCp1252(recipe ? recipe->Caption : category->Caption);
+        const QString name = shownText(recipe ? recipe->Caption : category->Caption);
         auto* item = new NodeItem(node, {name});
         item->setIcon(0, programIcon(recipe ? "recipe" : "category"));
         if (QTreeWidgetItem* parent = shown.value(node->Parent))
@@ -141,8 +141,7 @@ void EventDialog::onEditMealsClicked()
 
 void EventDialog::refuse(int32_t message, QWidget* field)
 {
-    MessageBox::show(this, MessageBox::Icon::Information, fromCp1252(props_.getMsg(msg::NoticeTitle)),
-                     fromCp1252(props_.getMsg(message)));
+    MessageBox::show(this, MessageBox::Icon::Information, texts_.text(msg::NoticeTitle), texts_.text(message));
     field->setFocus();
 }
 
@@ -151,11 +150,11 @@ void EventDialog::onOkClicked()
     const QString name = ui->eventEdit->text().trimmed();
     if (name.isEmpty())
         return refuse(msg::NameRequired, ui->eventEdit);
-    if (refuseUnkeepableText(this, props_, name)) {
+    if (refuseUnkeepableText(this, texts_, name)) {
         ui->eventEdit->setFocus();
         return;
     }
-    if (refuseUnkeepableText(this, props_, ui->mealCombo->currentText())) {
+    if (refuseUnkeepableText(this, texts_, ui->mealCombo->currentText())) {
         ui->mealCombo->setFocus();
         return;
     }
@@ -164,8 +163,8 @@ void EventDialog::onOkClicked()
         return refuse(msg::EventTimeInvalid, ui->hoursEdit);
 
     PEvent* event = event_ ? event_ : emplaceChild<PEvent>(props_.Trees.EventTree.get());
-    event->Caption = toCp1252(name);
-    event->Meal = toCp1252(ui->mealCombo->currentText());
+    event->Caption = storedText(name);
+    event->Meal = storedText(ui->mealCombo->currentText());
     event->When = eventDateTime(ui->dateEdit->date(), *time);
     if (!event_) {
         added_ = event;

@@ -47,6 +47,7 @@ private:
 
     std::unique_ptr<Ui::EventDialog> ui;
     PProperties& props_;
+    Texts texts_;
     PickListDialog* mealEditor_;
     // The event edited; none for a new one.
     PEvent* event_ = nullptr;

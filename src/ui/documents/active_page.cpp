@@ -5,17 +5,15 @@
 #include "platform/clock.h"
 #include "platform/message_box.h"
 #include "text/message_ids.h"
-#include "text/text_codec.h"
 
 namespace listrel::ui {
 
 namespace {
 
 // Tells why there is nothing to print or export; false, there being no document.
-bool notice(const PProperties& props, QWidget* window, int32_t message)
+bool notice(const Texts& texts, QWidget* window, int32_t message)
 {
-    MessageBox::show(window, MessageBox::Icon::Information, fromCp1252(props.getMsg(msg::NoticeTitle)),
-                     fromCp1252(props.getMsg(message)));
+    MessageBox::show(window, MessageBox::Icon::Information, texts.text(msg::NoticeTitle), texts.text(message));
     return false;
 }
 
@@ -24,6 +22,7 @@ bool notice(const PProperties& props, QWidget* window, int32_t message)
 ActivePage::ActivePage(PProperties& props, std::function<DocumentSubject()> subject,
                        std::function<const PRecipe*()> currentRecipe)
     : props_(props)
+    , texts_(props.texts())
     , subject_(std::move(subject))
     , currentRecipe_(std::move(currentRecipe))
 {
@@ -31,7 +30,7 @@ ActivePage::ActivePage(PProperties& props, std::function<DocumentSubject()> subj
 
 bool ActivePage::listHoldsProducts(QWidget* window) const
 {
-    return listrel::listHoldsProducts(props_.Trees.GroceryTree.get()) || notice(props_, window, msg::ListEmpty);
+    return listrel::listHoldsProducts(props_.Trees.GroceryTree.get()) || notice(texts_, window, msg::ListEmpty);
 }
 
 bool ActivePage::hasDocument(QWidget* window, int32_t noRecipeMessage) const
@@ -40,7 +39,7 @@ bool ActivePage::hasDocument(QWidget* window, int32_t noRecipeMessage) const
     case DocumentSubject::Grocery:
         return listHoldsProducts(window);
     case DocumentSubject::Recipe:
-        return currentRecipe_() || notice(props_, window, noRecipeMessage);
+        return currentRecipe_() || notice(texts_, window, noRecipeMessage);
     case DocumentSubject::Events:
         break;
     }
@@ -49,7 +48,7 @@ bool ActivePage::hasDocument(QWidget* window, int32_t noRecipeMessage) const
 
 DocumentSource ActivePage::source() const
 {
-    return {props_.Trees, currentRecipe_(), documentSettings(props_, QLocale(), Clock::now())};
+    return {props_.Trees, currentRecipe_(), documentSettings(props_.settings, texts_, QLocale(), Clock::now())};
 }
 
 } // namespace listrel::ui

@@ -29,6 +29,7 @@ public:
 
 private:
     PProperties& props_;
+    Texts texts_;
     std::function<DocumentSubject()> subject_;
     std::function<const PRecipe*()> currentRecipe_;
 };

@@ -5,9 +5,10 @@
 #include "io/files.h"
 #include "model/product_array.h"
 #include "platform/file_dialog.h"
+#include "platform/file_error_box.h"
 #include "platform/message_box.h"
+#include "platform/text_edge.h"
 #include "text/message_ids.h"
-#include "text/text_codec.h"
 
 #include <QMenu>
 
@@ -47,6 +48,7 @@ int32_t dialogTitle(DocumentSubject subject)
 ExportCommands::ExportCommands(PProperties& props, const ActivePage& page, QWidget* window)
     : QObject(window)
     , props_(props)
+    , texts_(props.texts())
     , page_(page)
     , window_(window)
     , menu_(new QMenu(QStringLiteral("&Export Grocery List"), window))
@@ -57,11 +59,6 @@ ExportCommands::ExportCommands(PProperties& props, const ActivePage& page, QWidg
         item->setObjectName(itemName(format));
         connect(item, &QAction::triggered, this, [this, &format] { exportAs(format); });
     }
-}
-
-QString ExportCommands::msg(int32_t id) const
-{
-    return fromCp1252(props_.getMsg(id));
 }
 
 void ExportCommands::showFormatsOf(DocumentSubject subject)
@@ -91,16 +88,15 @@ void ExportCommands::exportAs(const ExportFormat& format)
 void ExportCommands::saveAs(const ExportFormat& format, DocumentSubject subject)
 {
     const QString extension = latin1(format.name);
-    const QString description = format.filterMessage ? msg(format.filterMessage) : latin1(format.filterText);
+    const QString description = format.filterMessage ? texts_.text(format.filterMessage) : latin1(format.filterText);
     const QString path = FileDialog::getSaveFileName(
-        window_, msg(dialogTitle(subject)), description + QStringLiteral(" (*.") + extension + u')', extension);
+        window_, texts_.text(dialogTitle(subject)), description + QStringLiteral(" (*.") + extension + u')', extension);
     if (path.isEmpty())
         return;
     try {
         writeFileAtomically(path, format.write(subject, page_.source()));
-    } catch (const FileWriteError&) {
-        MessageBox::show(window_, MessageBox::Icon::Error, fromCp1252(props_.ProductName),
-                         msg(msg::FileCannotWrite) + path);
+    } catch (const FileError& error) {
+        showFileError(window_, error, texts_);
     }
 }
 

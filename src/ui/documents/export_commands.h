@@ -39,9 +39,9 @@ public:
 
 private:
     void saveAs(const ExportFormat& format, DocumentSubject subject);
-    QString msg(int32_t id) const;
 
     PProperties& props_;
+    Texts texts_;
     const ActivePage& page_;
     QWidget* window_;
     QMenu* menu_;

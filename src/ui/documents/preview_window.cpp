@@ -4,17 +4,16 @@
 #include "ui_preview_window.h"
 
 #include "platform/print_dialogs.h"
-#include "text/text_codec.h"
+#include "platform/text_edge.h"
 #include "text_document.h"
 
 #include <QPrinter>
 
 namespace listrel::ui {
 
-PreviewWindow::PreviewWindow(PProperties& props, QPrinter& printer, QWidget* parent)
+PreviewWindow::PreviewWindow(QPrinter& printer, QWidget* parent)
     : QDialog(parent)
     , ui(std::make_unique<Ui::PreviewWindow>())
-    , props_(props)
     , printer_(printer)
 {
     ui->setupUi(this);
@@ -39,7 +38,7 @@ void PreviewWindow::onPrintClicked()
 {
     if (!PrintDialogs::choosePrinter(this, printer_))
         return;
-    printer_.setDocName(fromCp1252(props_.ProductName));
+    printer_.setDocName(programName());
     ui->documentView->document()->print(&printer_);
 }
 

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/properties.h"
 #include "documents/document_model.h"
 
 #include <QDialog>
@@ -22,7 +21,7 @@ class PreviewWindow : public QDialog {
     Q_OBJECT
 
 public:
-    PreviewWindow(PProperties& props, QPrinter& printer, QWidget* parent = nullptr);
+    explicit PreviewWindow(QPrinter& printer, QWidget* parent = nullptr);
     ~PreviewWindow() override;
 
     // Shows `document` from its start until the user closes the window.
@@ -33,7 +32,6 @@ private:
     void onPrintClicked();
 
     std::unique_ptr<Ui::PreviewWindow> ui;
-    PProperties& props_;
     QPrinter& printer_;
 };
 

@@ -13,12 +13,12 @@
 
 namespace listrel::ui {
 
-PrintCommands::PrintCommands(PProperties& props, const ActivePage& page, QWidget* window)
+PrintCommands::PrintCommands(const ActivePage& page, QWidget* window)
     : QObject(window)
     , page_(page)
     , window_(window)
     , printer_(std::make_unique<QPrinter>())
-    , preview_(new PreviewWindow(props, *printer_, window))
+    , preview_(new PreviewWindow(*printer_, window))
     , printAction_(newCommand("printAction", QStringLiteral("&Print by category...")))
     , alphabeticalAction_(newCommand("printAlphabeticalAction", QStringLiteral("Print &alphabetical list...")))
     , setUpAction_(newCommand("printSetupAction", QStringLiteral("Print S&etup...")))

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/properties.h"
-
 #include <QObject>
 
 #include <memory>
@@ -23,7 +21,7 @@ class PrintCommands : public QObject {
     Q_OBJECT
 
 public:
-    PrintCommands(PProperties& props, const ActivePage& page, QWidget* window);
+    PrintCommands(const ActivePage& page, QWidget* window);
     ~PrintCommands() override;
 
     // The File menu's commands, in order: the page's document, alphabetical, set-up.

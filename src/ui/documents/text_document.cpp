@@ -2,7 +2,7 @@
 #include "text_document.h"
 
 #include "documents/printed_document.h"
-#include "text/text_codec.h"
+#include "platform/text_edge.h"
 
 #include <QGuiApplication>
 #include <QPrinter>
@@ -63,7 +63,7 @@ void fillTextDocument(QTextDocument& target, const DocumentModel& model)
             cursor.insertBlock(blockFormat(paragraph, scale), blockChars);
         }
         for (const Span& span : paragraph.spans)
-            cursor.insertText(fromCp1252(span.text), charFormat(span.style));
+            cursor.insertText(shownText(span.text), charFormat(span.style));
     }
     cursor.endEditBlock();
 }

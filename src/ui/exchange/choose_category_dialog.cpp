@@ -11,7 +11,6 @@
 #include "platform/node_item.h"
 #include "platform/text_edge.h"
 #include "text/message_ids.h"
-#include "text/text_codec.h"
 
 #include <QCompleter>
 #include <QInputDialog>
@@ -25,6 +24,7 @@ ChooseCategoryDialog::ChooseCategoryDialog(PProperties& props, QWidget* parent)
     : QDialog(parent)
     , ui(std::make_unique<Ui::ChooseCategoryDialog>())
     , props_(props)
+    , texts_(props.texts())
 {
     ui->setupUi(this);
     connect(ui->newCategoryButton, &QPushButton::clicked, this, &ChooseCategoryDialog::onNewCategoryClicked);
@@ -48,9 +48,9 @@ ChooseCategoryDialog::~ChooseCategoryDialog() = default;
 UnknownProductAnswer ChooseCategoryDialog::execute(const UnknownProduct& question)
 {
     answer_ = {};
-    ui->ingredientEdit->setText(fromCp1252(question.productName));
-    ui->mannerEdit->setText(fromCp1252(question.manner));
-    ui->suggestedCategoryLabel->setText(fromCp1252(question.suggestedCategory));
+    ui->ingredientEdit->setText(shownText(question.productName));
+    ui->mannerEdit->setText(shownText(question.manner));
+    ui->suggestedCategoryLabel->setText(shownText(question.suggestedCategory));
     ui->suggestedLabel->setVisible(!question.suggestedCategory.empty());
     ui->suggestedCategoryLabel->setVisible(!question.suggestedCategory.empty());
     ui->dontAskAgainCheck->setChecked(false);
@@ -59,8 +59,8 @@ UnknownProductAnswer ChooseCategoryDialog::execute(const UnknownProduct& questio
     (question.suggestedProduct ? ui->useProductRadio : ui->newProductRadio)->setChecked(true);
     // Closing the window leaves the ingredient out, as "Don't Add" does.
     exec();
-    answer_.productName = toCp1252(ui->ingredientEdit->text());
-    answer_.manner = toCp1252(ui->mannerEdit->text());
+    answer_.productName = storedText(ui->ingredientEdit->text());
+    answer_.manner = storedText(ui->mannerEdit->text());
     answer_.doNotAskAgain = ui->dontAskAgainCheck->isChecked();
     ui->categoryChoiceTree->clear();
     ui->productCombo->clear();
@@ -78,7 +78,7 @@ void ChooseCategoryDialog::fillProducts(const PProduct* suggested)
     int suggestedRow = -1;
     for (size_t i = 0; i < products_.size(); ++i) {
         products_[i] = catalogue[i];
-        names.append(fromCp1252(catalogue[i]->Caption));
+        names.append(shownText(catalogue[i]->Caption));
         if (catalogue[i] == suggested)
             suggestedRow = static_cast<int>(i);
     }
@@ -102,7 +102,7 @@ void ChooseCategoryDialog::buildTree()
         PCat* container = asContainer(node);
         if (!container)
             return false;
-        auto* item = new NodeItem(node, {fromCp1252(container->Caption)});
+        auto* item = new NodeItem(node, {shownText(container->Caption)});
         item->setIcon(0, node->kind() == NodeKind::Store ? store : category);
         items.at(node->Parent)->addChild(item);
         items.emplace(node, item);
@@ -129,18 +129,18 @@ PProduct* ChooseCategoryDialog::chosenProduct() const
 void ChooseCategoryDialog::onNewCategoryClicked()
 {
     bool confirmed = false;
-    const QString typed =
-        QInputDialog::getText(this, msg(msg::NewCategoryTitle).remove(QLatin1Char('&')), msg(msg::NewCategoryPrompt),
-                              QLineEdit::Normal, fromCp1252(UntitledName), &confirmed);
+    const QString typed = QInputDialog::getText(this, texts_.text(msg::NewCategoryTitle).remove(QLatin1Char('&')),
+                                                texts_.text(msg::NewCategoryPrompt), QLineEdit::Normal,
+                                                shownText(UntitledName), &confirmed);
     // Cancelling the box makes nothing.
-    if (!confirmed || refuseUnkeepableText(this, props_, typed))
+    if (!confirmed || refuseUnkeepableText(this, texts_, typed))
         return;
     PCat* parent = chosenCategory();
     auto* created = newContainer<PCategory>(props_.Trees.GroceryTree.get(), parent);
-    renameNode(created->Caption, toCp1252(typed.trimmed()));
+    renameNode(created->Caption, storedText(typed.trimmed()));
     answer_.createdCategories.push_back(created);
 
-    auto* item = new NodeItem(created, {fromCp1252(created->Caption)});
+    auto* item = new NodeItem(created, {shownText(created->Caption)});
     item->setIcon(0, programIcon("category"));
     if (QTreeWidgetItem* selected = ui->categoryChoiceTree->currentItem(); selected && parent) {
         selected->addChild(item);
@@ -171,7 +171,8 @@ void ChooseCategoryDialog::onAddClicked()
     if (ui->useProductRadio->isChecked()) {
         PProduct* product = chosenProduct();
         if (!product) {
-            MessageBox::show(this, MessageBox::Icon::Information, msg(msg::NoticeTitle), msg(msg::ChooseProductFirst));
+            MessageBox::show(this, MessageBox::Icon::Information, texts_.text(msg::NoticeTitle),
+                             texts_.text(msg::ChooseProductFirst));
             return;
         }
         answer_.product = product;
@@ -180,11 +181,12 @@ void ChooseCategoryDialog::onAddClicked()
         return;
     }
     if (!category) {
-        MessageBox::show(this, MessageBox::Icon::Information, msg(msg::NoticeTitle), msg(msg::ChooseCategoryFirst));
+        MessageBox::show(this, MessageBox::Icon::Information, texts_.text(msg::NoticeTitle),
+                         texts_.text(msg::ChooseCategoryFirst));
         return;
     }
-    if (refuseUnkeepableText(this, props_, ui->ingredientEdit->text())
-        || refuseUnkeepableText(this, props_, ui->mannerEdit->text()))
+    if (refuseUnkeepableText(this, texts_, ui->ingredientEdit->text())
+        || refuseUnkeepableText(this, texts_, ui->mannerEdit->text()))
         return;
     answer_.category = category;
     finish(UnknownProductAnswer::Choice::Add);
@@ -194,11 +196,6 @@ void ChooseCategoryDialog::finish(UnknownProductAnswer::Choice choice)
 {
     answer_.choice = choice;
     accept();
-}
-
-QString ChooseCategoryDialog::msg(int32_t id) const
-{
-    return fromCp1252(props_.getMsg(id));
 }
 
 } // namespace listrel::ui

@@ -40,10 +40,10 @@ private:
     void finish(UnknownProductAnswer::Choice choice);
     PCat* chosenCategory() const;
     PProduct* chosenProduct() const;
-    QString msg(int32_t id) const;
 
     std::unique_ptr<Ui::ChooseCategoryDialog> ui;
     PProperties& props_;
+    Texts texts_;
     UnknownProductAnswer answer_;
     // The products of productCombo, row by row.
     std::vector<PProduct*> products_;

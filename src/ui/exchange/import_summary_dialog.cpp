@@ -4,18 +4,17 @@
 #include "ui_import_summary_dialog.h"
 
 #include "exchange/import_report.h"
-#include "io/file_error_message.h"
 #include "platform/file_dialog.h"
-#include "platform/message_box.h"
+#include "platform/file_error_box.h"
+#include "platform/text_edge.h"
 #include "text/message_ids.h"
-#include "text/text_codec.h"
 
 namespace listrel::ui {
 
-ImportSummaryDialog::ImportSummaryDialog(PProperties& props, QWidget* parent)
+ImportSummaryDialog::ImportSummaryDialog(const Texts& texts, QWidget* parent)
     : QDialog(parent)
     , ui(std::make_unique<Ui::ImportSummaryDialog>())
-    , props_(props)
+    , texts_(texts)
 {
     ui->setupUi(this);
     connect(ui->okButton, &QPushButton::clicked, this, &QDialog::accept);
@@ -27,9 +26,9 @@ ImportSummaryDialog::~ImportSummaryDialog() = default;
 void ImportSummaryDialog::present(const ImportMergeResult& merged, const MealMasterReport* read)
 {
     skipped_ = read ? read->skipped : std::vector<SkippedRecipe>();
-    ui->summaryLabel->setText(importSummary(merged, read, props_));
+    ui->summaryLabel->setText(importSummary(merged, read, texts_));
     const bool anySkipped = !skipped_.empty();
-    ui->skippedList->setPlainText(anySkipped ? fromCp1252(skippedRecipesText(skipped_, props_)) : QString());
+    ui->skippedList->setPlainText(anySkipped ? shownText(skippedRecipesText(skipped_, texts_)) : QString());
     ui->skippedList->setVisible(anySkipped);
     ui->saveListButton->setVisible(anySkipped);
     show();
@@ -39,21 +38,15 @@ void ImportSummaryDialog::present(const ImportMergeResult& merged, const MealMas
 
 void ImportSummaryDialog::onSaveListClicked()
 {
-    const QString path = FileDialog::getSaveFileName(this, msg(msg::SkippedRecipesTitle),
-                                                     msg(msg::SaveSkippedRecipesFilter), QStringLiteral("txt"));
+    const QString path = FileDialog::getSaveFileName(this, texts_.text(msg::SkippedRecipesTitle),
+                                                     texts_.text(msg::SaveSkippedRecipesFilter), QStringLiteral("txt"));
     if (path.isEmpty())
         return;
     try {
-        saveSkippedRecipes(path, skipped_, props_);
+        saveSkippedRecipes(path, skipped_, texts_);
     } catch (const FileError& error) {
-        MessageBox::show(this, MessageBox::Icon::Error, fromCp1252(props_.ProductName),
-                         fileErrorMessage(error, props_.texts()));
+        showFileError(this, error, texts_);
     }
-}
-
-QString ImportSummaryDialog::msg(int32_t id) const
-{
-    return fromCp1252(props_.getMsg(id));
 }
 
 } // namespace listrel::ui

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/properties.h"
 #include "exchange/import_merge.h"
 #include "exchange/mealmaster_reader.h"
+#include "text/texts.h"
 
 #include <QDialog>
 
@@ -24,7 +24,7 @@ class ImportSummaryDialog : public QDialog {
     Q_OBJECT
 
 public:
-    ImportSummaryDialog(PProperties& props, QWidget* parent = nullptr);
+    explicit ImportSummaryDialog(const Texts& texts, QWidget* parent = nullptr);
     ~ImportSummaryDialog() override;
 
     // `read` is what reading MealMaster text found; none for a recipe exchange file.
@@ -32,10 +32,9 @@ public:
 
 private:
     void onSaveListClicked();
-    QString msg(int32_t id) const;
 
     std::unique_ptr<Ui::ImportSummaryDialog> ui;
-    PProperties& props_;
+    Texts texts_;
     std::vector<SkippedRecipe> skipped_;
 };
 

@@ -8,18 +8,15 @@
 #include "grocery/grocery_page.h"
 #include "import_summary_dialog.h"
 #include "import_text_dialog.h"
-#include "io/data_file.h"
-#include "io/file_error_message.h"
 #include "io/file_kinds.h"
 #include "io/files.h"
 #include "merge_prompter.h"
-#include "model/product_array.h"
 #include "platform/file_dialog.h"
+#include "platform/file_error_box.h"
 #include "platform/message_box.h"
 #include "recipe_tick_dialog.h"
 #include "recipes/recipes_page.h"
 #include "text/message_ids.h"
-#include "text/text_codec.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -43,14 +40,15 @@ RecipeExchangeCommands::RecipeExchangeCommands(PProperties& props, GroceryPage& 
                                                QWidget* window)
     : QObject(window)
     , props_(props)
+    , texts_(props.texts())
     , grocery_(grocery)
     , recipes_(recipes)
     , window_(window)
     , importMenu_(new QMenu(QStringLiteral("Import &Recipes"), window))
-    , preview_(new RecipeTickDialog(props, window))
+    , preview_(new RecipeTickDialog(texts_, props.settings, window))
     , chooser_(new ChooseCategoryDialog(props, window))
     , paste_(new ImportTextDialog(window))
-    , summary_(new ImportSummaryDialog(props, window))
+    , summary_(new ImportSummaryDialog(texts_, window))
 {
     importMenu_->setObjectName(QStringLiteral("importRecipesMenu"));
     const auto addItem = [this](const char* name, const QString& caption, void (RecipeExchangeCommands::*command)()) {
@@ -70,8 +68,8 @@ RecipeExchangeCommands::~RecipeExchangeCommands() = default;
 
 void RecipeExchangeCommands::chooseMealMasterFile()
 {
-    const QString path = FileDialog::getOpenFileName(window_, msg(msg::ImportMealMasterTitle),
-                                                     fileDialogFilter(FileKind::MealMaster, props_.texts()));
+    const QString path = FileDialog::getOpenFileName(window_, texts_.text(msg::ImportMealMasterTitle),
+                                                     fileDialogFilter(FileKind::MealMaster, texts_));
     if (!path.isEmpty())
         importMealMasterFile(path);
 }
@@ -82,10 +80,10 @@ void RecipeExchangeCommands::importMealMasterFile(const QString& path)
     try {
         bytes = readWholeFile(path);
     } catch (const FileError& error) {
-        showError(fileErrorMessage(error, props_.texts()));
+        showFileError(window_, error, texts_);
         return;
     }
-    const std::string uncategorised = props_.getMsg(msg::ImportedCategory);
+    const std::string uncategorised = texts_.cp1252(msg::ImportedCategory);
     const auto readAs = [&](TextEncoding encoding) {
         return readWhileShowingProgress([&] { return readMealMaster(bytes, uncategorised, encoding); });
     };
@@ -116,7 +114,7 @@ void RecipeExchangeCommands::pasteMealMaster()
     const auto text = paste_->execute();
     if (!text)
         return;
-    const std::string uncategorised = props_.getMsg(msg::ImportedCategory);
+    const std::string uncategorised = texts_.cp1252(msg::ImportedCategory);
     MealMasterImport imported = readWhileShowingProgress([&] { return readPastedMealMaster(*text, uncategorised); });
     if (!holdsRecipes(imported) || !preview_->execute(imported.recipes.get(), RecipeTickDialog::Purpose::Import))
         return;
@@ -127,7 +125,7 @@ MealMasterImport RecipeExchangeCommands::readWhileShowingProgress(const std::fun
 {
     // On a thread of its own, so that the window moves while a large file is read.
     std::future<MealMasterImport> reading = std::async(std::launch::async, read);
-    QProgressDialog progress(msg(msg::ImportingRecipes), QString(), 0, 0, window_);
+    QProgressDialog progress(texts_.text(msg::ImportingRecipes), QString(), 0, 0, window_);
     progress.setObjectName(QStringLiteral("readProgress"));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(ShowProgressAfterMs);
@@ -149,14 +147,15 @@ bool RecipeExchangeCommands::holdsRecipes(const MealMasterImport& imported)
     if (!imported.report.skipped.empty())
         summary_->present({}, &imported.report);
     else
-        MessageBox::show(window_, MessageBox::Icon::Warning, msg(msg::NoticeTitle), msg(msg::NoMealMasterRecipe));
+        MessageBox::show(window_, MessageBox::Icon::Warning, texts_.text(msg::NoticeTitle),
+                         texts_.text(msg::NoMealMasterRecipe));
     return false;
 }
 
 void RecipeExchangeCommands::chooseRecipeFile()
 {
-    const QString path = FileDialog::getOpenFileName(window_, msg(msg::ImportRecipeFileTitle),
-                                                     fileDialogFilter(FileKind::RecipeExchange, props_.texts()));
+    const QString path = FileDialog::getOpenFileName(window_, texts_.text(msg::ImportRecipeFileTitle),
+                                                     fileDialogFilter(FileKind::RecipeExchange, texts_));
     if (!path.isEmpty())
         importRecipeFile(path);
 }
@@ -165,21 +164,10 @@ void RecipeExchangeCommands::importRecipeFile(const QString& path)
 {
     std::unique_ptr<PItem> imported;
     try {
-        const std::string bytes = readWholeFile(path);
-        // Too short to hold a version, or a version or content no writer of ours made.
-        if (bytes.size() < sizeof(FileVersion)) {
-            showError(msg(msg::RecipeFileUnreadable));
-            return;
-        }
-        imported = readRecipeExchange(bytes);
-    } catch (const FileOpenError&) {
-        showError(msg(msg::FileCannotOpen) + path);
-        return;
-    } catch (const WrongVersionError&) {
-        showError(msg(msg::RecipeFileWrongVersion));
-        return;
-    } catch (const StreamReadError&) {
-        showError(msg(msg::RecipeFileWrongVersion));
+        imported = readFileAs(path, FileKind::RecipeExchange,
+                              [](std::string_view bytes) { return readRecipeExchange(bytes); });
+    } catch (const FileError& error) {
+        showFileError(window_, error, texts_);
         return;
     }
     if (preview_->execute(imported.get(), RecipeTickDialog::Purpose::Import))
@@ -190,7 +178,7 @@ ImportMergeResult RecipeExchangeCommands::mergeTicked(PItem* imported)
 {
     ImportMergeResult result;
     {
-        MergePrompter prompter(*chooser_, window_, msg(msg::ImportingRecipes));
+        MergePrompter prompter(*chooser_, window_, texts_.text(msg::ImportingRecipes));
         result = mergeImportedRecipes(props_.Trees.RecipeTree.get(), props_.Trees.GroceryTree.get(), imported,
                                       props_.settings.PromptImport, prompter);
     }
@@ -202,16 +190,6 @@ ImportMergeResult RecipeExchangeCommands::mergeTicked(PItem* imported)
 bool RecipeExchangeCommands::tickRecipesForExport()
 {
     return preview_->execute(props_.Trees.RecipeTree.get(), RecipeTickDialog::Purpose::Export);
-}
-
-void RecipeExchangeCommands::showError(const QString& text)
-{
-    MessageBox::show(window_, MessageBox::Icon::Error, fromCp1252(props_.ProductName), text);
-}
-
-QString RecipeExchangeCommands::msg(int32_t id) const
-{
-    return fromCp1252(props_.getMsg(id));
 }
 
 } // namespace listrel::ui

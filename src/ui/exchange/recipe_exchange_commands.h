@@ -60,10 +60,9 @@ private:
     bool holdsRecipes(const MealMasterImport& imported);
     // The merge of what the tick dialog ticked; the views follow the merged data.
     ImportMergeResult mergeTicked(PItem* imported);
-    void showError(const QString& text);
-    QString msg(int32_t id) const;
 
     PProperties& props_;
+    Texts texts_;
     GroceryPage& grocery_;
     RecipesPage& recipes_;
     QWidget* window_;

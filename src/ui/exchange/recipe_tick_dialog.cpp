@@ -9,8 +9,8 @@
 #include "model/product_array.h"
 #include "platform/icons.h"
 #include "platform/node_item.h"
+#include "platform/text_edge.h"
 #include "text/message_ids.h"
-#include "text/text_codec.h"
 
 #include <QKeySequence>
 #include <QShortcut>
@@ -20,10 +20,11 @@
 
 namespace listrel::ui {
 
-RecipeTickDialog::RecipeTickDialog(PProperties& props, QWidget* parent)
+RecipeTickDialog::RecipeTickDialog(const Texts& texts, const Settings& settings, QWidget* parent)
     : QDialog(parent)
     , ui(std::make_unique<Ui::RecipeTickDialog>())
-    , props_(props)
+    , texts_(texts)
+    , settings_(settings)
 {
     ui->setupUi(this);
     connect(ui->okButton, &QPushButton::clicked, this, &QDialog::accept);
@@ -59,9 +60,9 @@ bool RecipeTickDialog::executeImport(ReadRecipes read, TextEncoding chosen, Rere
 bool RecipeTickDialog::run(PItem* root, Purpose purpose)
 {
     root_ = root;
-    setWindowTitle(msg(msg::TickTitle));
-    ui->tickLabel->setText(msg(msg::TickLabel));
-    ui->okButton->setText(msg(purpose == Purpose::Export ? msg::TickExport : msg::TickImport));
+    setWindowTitle(texts_.text(msg::TickTitle));
+    ui->tickLabel->setText(texts_.text(msg::TickLabel));
+    ui->okButton->setText(texts_.text(purpose == Purpose::Export ? msg::TickExport : msg::TickImport));
     ui->encodingLabel->setVisible(bool(reread_));
     ui->encodingCombo->setVisible(bool(reread_));
     clearMarks(root->FirstChild);
@@ -81,10 +82,10 @@ void RecipeTickDialog::fillEncodings(TextEncoding chosen, TextEncoding found)
     combo->clear();
     for (const TextEncoding encoding : {TextEncoding::Detect, TextEncoding::Utf8, TextEncoding::Utf16,
                                         TextEncoding::Windows1252, TextEncoding::Cp437}) {
-        QString name = encodingName(encoding, props_);
+        QString name = encodingName(encoding, texts_);
         // What the bytes were found to be, so that the user sees what another choice would change.
         if (encoding == TextEncoding::Detect)
-            name += QStringLiteral(" (%1)").arg(encodingName(found, props_));
+            name += QStringLiteral(" (%1)").arg(encodingName(found, texts_));
         combo->addItem(name, static_cast<int>(encoding));
         if (encoding == chosen)
             combo->setCurrentIndex(combo->count() - 1);
@@ -120,14 +121,14 @@ void RecipeTickDialog::build(PItem* root)
             caption = &shown->Caption;
         else
             return false;
-        auto* item = new NodeItem(node, {fromCp1252(*caption)});
+        auto* item = new NodeItem(node, {shownText(*caption)});
         item->setIcon(0, node->kind() == NodeKind::Recipe ? recipe : category);
         item->setCheckState(0, Qt::Unchecked);
         items.at(node->Parent)->addChild(item);
         items.emplace(node, item);
         return node->kind() == NodeKind::RecipeCat;
     });
-    if (props_.settings.AlphabeticalRecipes)
+    if (settings_.AlphabeticalRecipes)
         view->sortItems(0, Qt::AscendingOrder);
     for (int i = 0; i < view->topLevelItemCount(); ++i)
         view->topLevelItem(i)->setExpanded(true);
@@ -192,11 +193,6 @@ void RecipeTickDialog::showAllTicks()
     QTreeWidget* view = ui->recipeTickTree;
     for (int i = 0; i < view->topLevelItemCount(); ++i)
         showTicks(view->topLevelItem(i));
-}
-
-QString RecipeTickDialog::msg(int32_t id) const
-{
-    return fromCp1252(props_.getMsg(id));
 }
 
 } // namespace listrel::ui

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/properties.h"
+#include "model/item.h"
+#include "settings/settings.h"
 #include "text/outside_text.h"
+#include "text/texts.h"
 
 #include <QDialog>
 
@@ -38,7 +40,8 @@ public:
     // Reads the file again in the encoding given.
     using Reread = std::function<ReadRecipes(TextEncoding)>;
 
-    RecipeTickDialog(PProperties& props, QWidget* parent = nullptr);
+    // `settings` tells whether recipes are shown in alphabetical order.
+    RecipeTickDialog(const Texts& texts, const Settings& settings, QWidget* parent = nullptr);
     ~RecipeTickDialog() override;
 
     // Shows the recipes of `root`, nothing ticked, and lets the user tick.
@@ -65,10 +68,10 @@ private:
     void tickAll(bool ticked);
     // Ticks the category of the current row, or the category it is, with everything in it.
     void tickCurrentCategory();
-    QString msg(int32_t id) const;
 
     std::unique_ptr<Ui::RecipeTickDialog> ui;
-    PProperties& props_;
+    Texts texts_;
+    const Settings& settings_;
     PItem* root_ = nullptr;
     Reread reread_;
 };

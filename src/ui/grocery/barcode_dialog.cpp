@@ -8,8 +8,8 @@
 #include "grocery/product_entry.h"
 #include "platform/key_filter.h"
 #include "platform/message_box.h"
+#include "platform/text_edge.h"
 #include "text/message_ids.h"
-#include "text/text_codec.h"
 
 #include <QKeyEvent>
 
@@ -19,6 +19,7 @@ BarcodeDialog::BarcodeDialog(PProperties& props, ProductDialog& productDialog, P
     : QDialog(parent)
     , ui(std::make_unique<Ui::BarcodeDialog>())
     , props_(props)
+    , texts_(props.texts())
     , productDialog_(productDialog)
     , place_(place)
 {
@@ -32,21 +33,16 @@ BarcodeDialog::BarcodeDialog(PProperties& props, ProductDialog& productDialog, P
 
 BarcodeDialog::~BarcodeDialog() = default;
 
-QString BarcodeDialog::msg(int32_t id) const
-{
-    return fromCp1252(props_.getMsg(id));
-}
-
 bool BarcodeDialog::execute()
 {
     scanner_.emplace(props_.Trees.GroceryTree.get());
     if (scanner_->empty())
         return false;
-    applyCaptions(props_, {this});
+    applyCaptions(texts_, {this});
     ui->barcodeEdit->clear();
     ui->barcodeEdit->setMaxLength(props_.settings.Digits);
     ui->barcodeEdit->setFocus();
-    ui->productLabel->setText(msg(msg::BarcodeNoProduct));
+    ui->productLabel->setText(texts_.text(msg::BarcodeNoProduct));
     ui->scannedList->clear();
     lookedUp_ = false;
     exec();
@@ -80,18 +76,18 @@ void BarcodeDialog::lookUp()
 {
     lookedUp_ = true;
     const QString code = ui->barcodeEdit->text();
-    PProduct* product = scanner_->find(toCp1252(code));
+    PProduct* product = scanner_->find(storedText(code));
     if (!product) {
-        ui->productLabel->setText(msg(msg::BarcodeUnknown));
+        ui->productLabel->setText(texts_.text(msg::BarcodeUnknown));
         PProduct* made = newProductWithBarcode(code);
         if (made) {
             // Scanned, so listed, with the amount the product dialog gave it.
             if (!made->OnList)
                 addScannedProduct(*made);
-            ui->productLabel->setText(fromCp1252(made->Caption));
+            ui->productLabel->setText(shownText(made->Caption));
             Q_EMIT productListed();
         }
-        listScan(code, made ? fromCp1252(made->Caption) : msg(msg::BarcodeUnknown));
+        listScan(code, made ? shownText(made->Caption) : texts_.text(msg::BarcodeUnknown));
     } else {
         if (ui->showPropertiesCheck->isChecked()) {
             productDialog_.execute(DialogMode::AddToList, product, asContainer(product->Parent));
@@ -100,8 +96,8 @@ void BarcodeDialog::lookUp()
         } else {
             addScannedProduct(*product);
         }
-        ui->productLabel->setText(fromCp1252(product->Caption));
-        listScan(code, fromCp1252(product->Caption));
+        ui->productLabel->setText(shownText(product->Caption));
+        listScan(code, shownText(product->Caption));
         Q_EMIT productListed();
     }
     // The next scan replaces the code.
@@ -111,7 +107,8 @@ void BarcodeDialog::lookUp()
 
 PProduct* BarcodeDialog::newProductWithBarcode(const QString& code)
 {
-    if (!place_ || !MessageBox::ask(this, msg(msg::QuestionTitle), msg(msg::BarcodeNewProduct).arg(code)))
+    if (!place_
+        || !MessageBox::ask(this, texts_.text(msg::QuestionTitle), texts_.text(msg::BarcodeNewProduct).arg(code)))
         return nullptr;
     PProduct* made = productDialog_.execute(DialogMode::NewProduct, nullptr, place_, code);
     if (made) // the scanner knows the products it was made with

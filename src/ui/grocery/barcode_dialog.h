@@ -49,10 +49,10 @@ private:
     // Offers a new product for a code no product has; the product made, or none.
     PProduct* newProductWithBarcode(const QString& code);
     void listScan(const QString& code, const QString& result);
-    QString msg(int32_t id) const;
 
     std::unique_ptr<Ui::BarcodeDialog> ui;
     PProperties& props_;
+    Texts texts_;
     ProductDialog& productDialog_;
     PCat* place_;
     std::optional<BarcodeScanner> scanner_;

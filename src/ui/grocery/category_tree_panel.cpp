@@ -110,7 +110,7 @@ void CategoryTreePanel::deleteCurrent()
         return;
     if (container->FirstChild) {
         const int32_t question = container->kind() == NodeKind::Store ? msg::DeleteStore : msg::DeleteCategory;
-        if (!MessageBox::ask(view()->window(), msg(msg::QuestionTitle), msg(question)))
+        if (!MessageBox::ask(view()->window(), texts_.text(msg::QuestionTitle), texts_.text(question)))
             return;
     }
     // Afterwards the node below it in the view (or above it, or its parent) is the current one.
@@ -122,8 +122,8 @@ void CategoryTreePanel::deleteCurrent()
         // The products recipes use stayed, with the containers above them.
         rebuild(container);
         links().itemOf(container)->setExpanded(true);
-        MessageBox::show(view()->window(), MessageBox::Icon::Information, msg(msg::NoticeTitle),
-                         msg(msg::ProductsKept) + QLatin1Char('\r') + msg(msg::ProductsKeptHint));
+        MessageBox::show(view()->window(), MessageBox::Icon::Information, texts_.text(msg::NoticeTitle),
+                         texts_.text(msg::ProductsKept) + QLatin1Char('\r') + texts_.text(msg::ProductsKeptHint));
     }
     Q_EMIT currentChanged();
 }

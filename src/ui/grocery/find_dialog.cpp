@@ -5,14 +5,13 @@
 
 #include "app/caption_table.h"
 #include "platform/text_edge.h"
-#include "text/text_codec.h"
 
 namespace listrel::ui {
 
-FindDialog::FindDialog(PProperties& props, QWidget* parent)
+FindDialog::FindDialog(const Texts& texts, QWidget* parent)
     : QDialog(parent)
     , ui(std::make_unique<Ui::FindDialog>())
-    , props_(props)
+    , texts_(texts)
 {
     ui->setupUi(this);
     connect(ui->findButton, &QPushButton::clicked, this, &FindDialog::onFindClicked);
@@ -23,7 +22,7 @@ FindDialog::~FindDialog() = default;
 
 bool FindDialog::execute()
 {
-    applyCaptions(props_, {this});
+    applyCaptions(texts_, {this});
     ui->nameEdit->setFocus();
     ui->nameEdit->selectAll();
     return exec() == QDialog::Accepted;
@@ -33,7 +32,7 @@ void FindDialog::onFindClicked()
 {
     // A character the files cannot hold is in no name: say so instead of finding nothing.
     for (QLineEdit* box : {ui->nameEdit, ui->commentEdit}) {
-        if (refuseUnkeepableText(this, props_, box->text())) {
+        if (refuseUnkeepableText(this, texts_, box->text())) {
             box->setFocus();
             return;
         }
@@ -43,12 +42,12 @@ void FindDialog::onFindClicked()
 
 Text FindDialog::findText() const
 {
-    return toCp1252(ui->nameEdit->text());
+    return storedText(ui->nameEdit->text());
 }
 
 Text FindDialog::findComment() const
 {
-    return toCp1252(ui->commentEdit->text());
+    return storedText(ui->commentEdit->text());
 }
 
 } // namespace listrel::ui

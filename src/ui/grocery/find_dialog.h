@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/properties.h"
+#include "model/item.h"
+#include "text/texts.h"
 
 #include <QDialog>
 
@@ -20,7 +21,7 @@ class FindDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit FindDialog(PProperties& props, QWidget* parent = nullptr);
+    explicit FindDialog(const Texts& texts, QWidget* parent = nullptr);
     ~FindDialog() override;
 
     // Shows the dialog with the texts of the previous search; true when the
@@ -35,7 +36,7 @@ private:
     void onFindClicked();
 
     std::unique_ptr<Ui::FindDialog> ui;
-    PProperties& props_;
+    Texts texts_;
 };
 
 } // namespace listrel::ui

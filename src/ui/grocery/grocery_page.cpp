@@ -17,7 +17,6 @@
 #include "platform/page_commands.h"
 #include "product_lists.h"
 #include "text/message_ids.h"
-#include "text/text_codec.h"
 
 #include <QActionGroup>
 #include <QHideEvent>
@@ -32,6 +31,7 @@ GroceryPage::GroceryPage(PProperties& props, QWidget* parent)
     : QWidget(parent)
     , ui(std::make_unique<Ui::GroceryPage>())
     , props_(props)
+    , texts_(props.texts())
 {
     ui->setupUi(this);
     tree_ = new CategoryTreePanel(props_, ui->categoryPopup);
@@ -42,7 +42,7 @@ GroceryPage::GroceryPage(PProperties& props, QWidget* parent)
     ui->treeSplitter->setStretchFactor(1, 1);
     tree_->acceptProductDropsFrom(lists_->catalogueView());
     productDialog_ = new ProductDialog(props_, this);
-    findDialog_ = new FindDialog(props_, this);
+    findDialog_ = new FindDialog(texts_, this);
 
     setIcons();
     connectCommands();
@@ -127,11 +127,6 @@ void GroceryPage::gatherCommands()
     fileCommands_ = {ui->importListAction};
 }
 
-QString GroceryPage::msg(int32_t id) const
-{
-    return fromCp1252(props_.getMsg(id));
-}
-
 void GroceryPage::rebuild()
 {
     format_ = {QLocale(), props_.settings.Decimals};
@@ -162,11 +157,11 @@ void GroceryPage::updateTotals()
 {
     const ListTotals totals = listTotals(props_.Trees.GroceryTree.get());
     const QLocale& locale = format_.locale;
-    Q_EMIT totalsChanged(totals.price > 0
-                             ? msg(msg::TotalPrice) + locale.toString(totals.price, 'f', props_.settings.Decimals)
-                             : QString(),
-                         totals.energy > 0 ? msg(msg::TotalEnergy) + locale.toString(totals.energy, 'f', 0)
-                                 + QLatin1Char(' ') + msg(msg::EnergyUnit)
+    Q_EMIT totalsChanged(totals.price > 0 ? texts_.text(msg::TotalPrice)
+                                 + locale.toString(totals.price, 'f', props_.settings.Decimals)
+                                          : QString(),
+                         totals.energy > 0 ? texts_.text(msg::TotalEnergy) + locale.toString(totals.energy, 'f', 0)
+                                 + QLatin1Char(' ') + texts_.text(msg::EnergyUnit)
                                            : QString());
 }
 
@@ -294,7 +289,8 @@ void GroceryPage::findProduct()
     if (findHits_.hasNext())
         findNext();
     else
-        MessageBox::show(window(), MessageBox::Icon::Information, msg(msg::NoticeTitle), msg(msg::NothingFound));
+        MessageBox::show(window(), MessageBox::Icon::Information, texts_.text(msg::NoticeTitle),
+                         texts_.text(msg::NothingFound));
     enableFindNext();
 }
 
@@ -302,7 +298,8 @@ void GroceryPage::findNext()
 {
     if (!findHits_.hasNext()) {
         if (!findHits_.empty()) {
-            MessageBox::show(window(), MessageBox::Icon::Information, msg(msg::NoticeTitle), msg(msg::NoMoreHits));
+            MessageBox::show(window(), MessageBox::Icon::Information, texts_.text(msg::NoticeTitle),
+                             texts_.text(msg::NoMoreHits));
             findHits_.rewind();
         }
         return;
@@ -356,7 +353,7 @@ void GroceryPage::importList()
 {
     PCat* current = tree_->current();
     PItem* parent = current ? static_cast<PItem*>(current) : props_.Trees.GroceryTree.get();
-    if (!importGroceryList(window(), props_, parent))
+    if (!importGroceryList(window(), texts_, parent))
         return;
     tree_->rebuild(current);
     tree_->expandCurrent();

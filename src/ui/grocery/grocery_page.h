@@ -91,10 +91,10 @@ private:
     void enableFindNext();
     void addWithBarcode();
     void importList();
-    QString msg(int32_t id) const;
 
     std::unique_ptr<Ui::GroceryPage> ui;
     PProperties& props_;
+    Texts texts_;
     CategoryTreePanel* tree_;
     ProductLists* lists_;
     ProductDialog* productDialog_;

@@ -50,9 +50,9 @@ private:
     bool listUnsaved() const;
     void markListSaved();
     QString fileFilter() const;
-    QString msg(int32_t id) const;
 
     PProperties& props_;
+    Texts texts_;
     GroceryPage& grocery_;
     QWidget* window_;
     // The list file's bytes as the list was last saved, opened or started;

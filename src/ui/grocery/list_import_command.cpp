@@ -5,12 +5,12 @@
 #include "grocery/list_import_file.h"
 #include "io/file_kinds.h"
 #include "io/files.h"
-#include "model/byte_stream.h"
 #include "platform/file_dialog.h"
+#include "platform/file_error_box.h"
 #include "platform/message_box.h"
+#include "platform/text_edge.h"
 #include "platform/values_reset.h"
 #include "text/message_ids.h"
-#include "text/text_codec.h"
 
 #include <QLocale>
 #include <QStringList>
@@ -24,7 +24,7 @@ QString placeName(const PItem* parent)
 {
     QStringList names;
     for (const PItem* node = parent; isContainer(node); node = node->Parent)
-        names.prepend(fromCp1252(static_cast<const PCat*>(node)->Caption));
+        names.prepend(shownText(static_cast<const PCat*>(node)->Caption));
     return names.join(QStringLiteral(" > "));
 }
 
@@ -51,30 +51,25 @@ void tellImported(QWidget* window, const Texts& texts, const ListImport& import,
 
 } // namespace
 
-bool importGroceryList(QWidget* window, PProperties& props, PItem* parent)
+bool importGroceryList(QWidget* window, const Texts& texts, PItem* parent)
 {
-    const auto msg = [&props](int32_t id) { return fromCp1252(props.getMsg(id)); };
-    const QString path = FileDialog::getOpenFileName(window, msg(msg::ImportListTitle),
-                                                     fileDialogFilter(FileKind::ListImport, props.texts()));
+    const QString path = FileDialog::getOpenFileName(window, texts.text(msg::ImportListTitle),
+                                                     fileDialogFilter(FileKind::ListImport, texts));
     if (path.isEmpty())
         return false;
+    const std::string category = texts.cp1252(msg::ImportedCategory);
+    size_t resets = 0;
+    const auto read = [&](std::string_view bytes) { return readListImportFile(bytes, category, &resets); };
     try {
-        const std::string bytes = readWholeFile(path);
-        size_t resets = 0;
-        ListImport import = readListImportFile(bytes, props.getMsg(msg::ImportedCategory), &resets);
+        ListImport import = readFileAs(path, FileKind::ListImport, read);
         appendImport(parent, std::move(import.categories));
-        tellValuesReset(window, props.texts(), resets, path);
-        tellImported(window, props.texts(), import, parent);
+        tellValuesReset(window, texts, resets, path);
+        tellImported(window, texts, import, parent);
         return true;
-    } catch (const ImportHeaderError&) {
-        MessageBox::show(window, MessageBox::Icon::Warning, msg(msg::NoticeTitle),
-                         msg(msg::ImportWrongFile) + QStringLiteral("\r\n\r\n") + msg(msg::ImportWrongFileHint));
-    } catch (const FileOpenError&) {
-        MessageBox::show(window, MessageBox::Icon::Error, msg(msg::WarningTitle), msg(msg::FileCannotOpen) + path);
-    } catch (const StreamReadError&) {
-        MessageBox::show(window, MessageBox::Icon::Error, msg(msg::WarningTitle), msg(msg::FileCannotOpen) + path);
+    } catch (const FileError& error) {
+        showFileError(window, error, texts);
+        return false;
     }
-    return false;
 }
 
 } // namespace listrel::ui

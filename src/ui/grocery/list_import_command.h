@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/properties.h"
+#include "model/item.h"
+#include "text/texts.h"
 
 class QWidget;
 
@@ -13,6 +14,6 @@ namespace listrel::ui {
 // Afterwards it says how many products came in and where, and offers to put
 // them on the list. False when nothing was read: the user cancelled, or the
 // file could not be read or is no import file, which the user is told.
-bool importGroceryList(QWidget* window, PProperties& props, PItem* parent);
+bool importGroceryList(QWidget* window, const Texts& texts, PItem* parent);
 
 } // namespace listrel::ui

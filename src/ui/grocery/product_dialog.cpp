@@ -10,10 +10,10 @@
 #include "platform/key_filter.h"
 #include "platform/message_box.h"
 #include "platform/picture_frame.h"
+#include "platform/text_edge.h"
 #include "recipes/pick_list.h"
 #include "recipes/pick_list_dialog.h"
 #include "text/message_ids.h"
-#include "text/text_codec.h"
 
 #include <algorithm>
 
@@ -52,6 +52,7 @@ ProductDialog::ProductDialog(PProperties& props, QWidget* parent)
     : QDialog(parent)
     , ui(std::make_unique<Ui::ProductDialog>())
     , props_(props)
+    , texts_(props.texts())
 {
     ui->setupUi(this);
     picture_ = new PictureFrame(ui->pictureFrame, ui->productPicture);
@@ -82,7 +83,7 @@ PProduct* ProductDialog::execute(int mode, PProduct* product, PCat* category, co
     target_ = {mode, isNew ? nullptr : product, category};
     presetBarcode_ = isNew ? barcode : QString();
     confirmed_ = nullptr;
-    applyCaptions(props_, {this});
+    applyCaptions(texts_, {this});
     prepare();
     exec();
     showPicture(QString());
@@ -94,7 +95,7 @@ void ProductDialog::prepare()
     const NumberFormat format{QLocale(), props_.settings.Decimals};
     reloadUnits();
     showForm(target_.product ? productForm(*target_.product, format)
-                             : newProductForm(fromCp1252(props_.getMsg(msg::DefaultUnit)), format));
+                             : newProductForm(texts_.text(msg::DefaultUnit), format));
     if (!presetBarcode_.isEmpty())
         ui->barcodeEdit->setText(presetBarcode_);
     ui->productTabs->setCurrentWidget(ui->propertiesTab);
@@ -148,7 +149,7 @@ void ProductDialog::reloadUnits()
     const QString typed = ui->unitCombo->currentText();
     ui->unitCombo->clear();
     for (const Text& name : pickListEntries(props_.Trees.UnitList.get()))
-        ui->unitCombo->addItem(fromCp1252(name));
+        ui->unitCombo->addItem(shownText(name));
     ui->unitCombo->setEditText(typed);
 }
 
@@ -183,10 +184,9 @@ void ProductDialog::showPicture(const QString& path)
 
 void ProductDialog::onOkClicked()
 {
-    const auto checked = readProductForm(readForm(), target_, props_, Clock::now().date(), QLocale());
+    const auto checked = readProductForm(readForm(), target_, texts_, props_.settings, Clock::now().date(), QLocale());
     if (const auto* refusal = std::get_if<Refusal>(&checked)) {
-        MessageBox::show(this, MessageBox::Icon::Information, fromCp1252(props_.getMsg(msg::NoticeTitle)),
-                         refusal->text);
+        MessageBox::show(this, MessageBox::Icon::Information, texts_.text(msg::NoticeTitle), refusal->text);
         focusField(refusal->field, refusal->selectText);
         return;
     }
@@ -212,7 +212,7 @@ void ProductDialog::onConvertEnergyClicked()
 void ProductDialog::onLookUpClicked()
 {
     if (!foodTable_)
-        foodTable_ = new FoodTableDialog(props_, this);
+        foodTable_ = new FoodTableDialog(texts_, props_.foodTableFile(), this);
     const std::optional<FoodNutrients> food = foodTable_->execute(ui->unitCombo->currentText());
     if (!food)
         return;

@@ -53,6 +53,7 @@ private:
 
     std::unique_ptr<Ui::ProductDialog> ui;
     PProperties& props_;
+    Texts texts_;
     PictureFrame* picture_ = nullptr;
     // Made at the first look-up, then kept with the table it read.
     FoodTableDialog* foodTable_ = nullptr;

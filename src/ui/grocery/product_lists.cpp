@@ -9,8 +9,8 @@
 #include "platform/icons.h"
 #include "platform/message_box.h"
 #include "platform/node_item.h"
+#include "platform/text_edge.h"
 #include "text/message_ids.h"
-#include "text/text_codec.h"
 
 #include <QHeaderView>
 #include <QList>
@@ -64,6 +64,7 @@ ProductLists::ProductLists(PProperties& props, QMenu* cataloguePopup, QMenu* bas
     : QWidget(parent)
     , ui(std::make_unique<Ui::ProductLists>())
     , props_(props)
+    , texts_(props.texts())
     , cataloguePopup_(cataloguePopup)
     , basketPopup_(basketPopup)
 {
@@ -126,11 +127,6 @@ void ProductLists::setPriceHeader(const QString& currency)
 {
     for (QTreeWidget* view : {catalogue_, basket_})
         view->headerItem()->setText(3, currency);
-}
-
-QString ProductLists::msg(int32_t id) const
-{
-    return fromCp1252(props_.getMsg(id));
 }
 
 void ProductLists::fill(const PCat* current, const NumberFormat& format)
@@ -303,8 +299,8 @@ void ProductLists::deleteProducts()
     refill();
     for (const PProduct* product : kept)
         MessageBox::show(view->window(), MessageBox::Icon::Information, QStringLiteral("Information"),
-                         msg(msg::ProductInUse) + fromCp1252(product->Caption) + msg(msg::ProductInUseEnd)
-                             + msg(msg::ProductInUseHint));
+                         texts_.text(msg::ProductInUse) + shownText(product->Caption)
+                             + texts_.text(msg::ProductInUseEnd) + texts_.text(msg::ProductInUseHint));
     selectRow(view, row);
     Q_EMIT listChanged();
 }

@@ -85,10 +85,10 @@ private:
     bool inAmountColumn(const QTreeWidget* view, const QPoint& pos) const;
     QTreeWidgetItem* addItem(QTreeWidget* view, PProduct* product);
     void selectRow(QTreeWidget* view, int row);
-    QString msg(int32_t id) const;
 
     std::unique_ptr<Ui::ProductLists> ui;
     PProperties& props_;
+    Texts texts_;
     QTreeWidget* catalogue_;
     QTreeWidget* basket_;
     QMenu* cataloguePopup_;

@@ -9,10 +9,10 @@
 
 namespace listrel::ui {
 
-BmiDialog::BmiDialog(PProperties& props, QWidget* parent)
+BmiDialog::BmiDialog(const Texts& texts, QWidget* parent)
     : QDialog(parent)
     , ui(std::make_unique<Ui::BmiDialog>())
-    , props_(props)
+    , texts_(texts)
 {
     ui->setupUi(this);
     for (QLineEdit* box : {ui->weightEdit, ui->heightEdit}) {
@@ -34,7 +34,7 @@ BmiDialog::~BmiDialog() = default;
 
 void BmiDialog::execute()
 {
-    applyCaptions(props_, {this});
+    applyCaptions(texts_, {this});
     ui->weightUnitCombo->setCurrentIndex(0);
     ui->heightUnitCombo->setCurrentIndex(0);
     ui->weightEdit->setFocus();

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/properties.h"
+#include "text/texts.h"
 
 #include <QDialog>
 
@@ -18,7 +18,7 @@ class BmiDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit BmiDialog(PProperties& props, QWidget* parent = nullptr);
+    explicit BmiDialog(const Texts& texts, QWidget* parent = nullptr);
     ~BmiDialog() override;
 
     void execute();
@@ -27,7 +27,7 @@ private:
     void onCalculateClicked();
 
     std::unique_ptr<Ui::BmiDialog> ui;
-    PProperties& props_;
+    Texts texts_;
 };
 
 } // namespace listrel::ui

@@ -7,14 +7,13 @@
 #include "health/body_measures.h"
 #include "platform/key_filter.h"
 #include "text/message_ids.h"
-#include "text/text_codec.h"
 
 namespace listrel::ui {
 
-BodyFatDialog::BodyFatDialog(PProperties& props, QWidget* parent)
+BodyFatDialog::BodyFatDialog(const Texts& texts, QWidget* parent)
     : QDialog(parent)
     , ui(std::make_unique<Ui::BodyFatDialog>())
-    , props_(props)
+    , texts_(texts)
 {
     ui->setupUi(this);
     for (QLineEdit* box : {ui->weightEdit, ui->waistEdit, ui->wristEdit, ui->hipEdit, ui->forearmEdit}) {
@@ -34,7 +33,7 @@ BodyFatDialog::~BodyFatDialog() = default;
 
 void BodyFatDialog::execute()
 {
-    applyCaptions(props_, {this});
+    applyCaptions(texts_, {this});
     ui->lengthUnitCombo->setCurrentIndex(0);
     ui->weightUnitCombo->setCurrentIndex(0);
     for (QLabel* unit : {ui->wristUnitLabel, ui->hipUnitLabel, ui->forearmUnitLabel})
@@ -97,8 +96,8 @@ void BodyFatDialog::onCalculateClicked()
     const QString unit = QLatin1Char(' ') + ui->weightUnitCombo->currentText();
     ui->bodyFatValueLabel->setText(locale.toString(fat->percent, 'f', 2) + QLatin1Char('%'));
     ui->leanWeightValueLabel->setText(locale.toString(fat->leanWeight, 'f', 0) + unit);
-    ui->fatWeightLabel->setText(fromCp1252(props_.getMsg(msg::FatWeightStart)) + locale.toString(fat->fatWeight, 'f', 0)
-                                + unit + fromCp1252(props_.getMsg(msg::FatWeightEnd)));
+    ui->fatWeightLabel->setText(texts_.text(msg::FatWeightStart) + locale.toString(fat->fatWeight, 'f', 0) + unit
+                                + texts_.text(msg::FatWeightEnd));
 }
 
 } // namespace listrel::ui

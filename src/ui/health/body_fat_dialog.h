@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/properties.h"
+#include "text/texts.h"
 
 #include <QDialog>
 
@@ -19,7 +19,7 @@ class BodyFatDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit BodyFatDialog(PProperties& props, QWidget* parent = nullptr);
+    explicit BodyFatDialog(const Texts& texts, QWidget* parent = nullptr);
     ~BodyFatDialog() override;
 
     void execute();
@@ -32,7 +32,7 @@ private:
     void clearResults();
 
     std::unique_ptr<Ui::BodyFatDialog> ui;
-    PProperties& props_;
+    Texts texts_;
 };
 
 } // namespace listrel::ui

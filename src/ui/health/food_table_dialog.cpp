@@ -5,10 +5,10 @@
 
 #include "app/caption_table.h"
 #include "io/files.h"
-#include "model/byte_stream.h"
+#include "platform/file_error_box.h"
 #include "platform/message_box.h"
+#include "platform/text_edge.h"
 #include "text/message_ids.h"
-#include "text/text_codec.h"
 
 #include <QHeaderView>
 #include <QLocale>
@@ -24,10 +24,11 @@ constexpr int ValueWidth = 64;
 
 } // namespace
 
-FoodTableDialog::FoodTableDialog(PProperties& props, QWidget* parent)
+FoodTableDialog::FoodTableDialog(const Texts& texts, QString path, QWidget* parent)
     : QDialog(parent)
     , ui(std::make_unique<Ui::FoodTableDialog>())
-    , props_(props)
+    , texts_(texts)
+    , path_(std::move(path))
     , model_(new FoodTableModel(this))
 {
     ui->setupUi(this);
@@ -41,8 +42,8 @@ FoodTableDialog::~FoodTableDialog() = default;
 
 std::optional<FoodNutrients> FoodTableDialog::execute(const QString& productUnit)
 {
-    applyCaptions(props_, {this});
-    ui->per100gLabel->setText(props_.texts().text(msg::FoodValuesPer100g));
+    applyCaptions(texts_, {this});
+    ui->per100gLabel->setText(texts_.text(msg::FoodValuesPer100g));
     productUnit_ = productUnit.trimmed();
     if (!search_ && !load())
         return std::nullopt;
@@ -54,16 +55,10 @@ std::optional<FoodNutrients> FoodTableDialog::execute(const QString& productUnit
 
 bool FoodTableDialog::load()
 {
-    const QString path = props_.foodTableFile();
     try {
-        table_ = readFoodTable(readWholeFile(path));
-    } catch (const FileOpenError&) {
-        MessageBox::show(this, MessageBox::Icon::Error, fromCp1252(props_.ProductName),
-                         fromCp1252(props_.getMsg(msg::FileCannotOpen)) + path);
-        return false;
-    } catch (const StreamReadError&) {
-        MessageBox::show(this, MessageBox::Icon::Error, fromCp1252(props_.ProductName),
-                         fromCp1252(props_.getMsg(msg::FileCannotOpen)) + path);
+        table_ = readFoodTable(readWholeFile(path_));
+    } catch (const FileError& error) {
+        showFileError(this, error, texts_);
         return false;
     }
     search_ = std::make_unique<FoodSearch>(table_);
@@ -74,9 +69,9 @@ bool FoodTableDialog::load()
         view->setColumnWidth(column, std::max(ValueWidth, view->header()->sectionSizeHint(column)));
     onFilterEdited(ui->filterEdit->text());
     if (const size_t skipped = table_.skippedLines())
-        MessageBox::show(this, MessageBox::Icon::Warning, fromCp1252(props_.getMsg(msg::WarningTitle)),
-                         fromCp1252(props_.getMsg(msg::FoodLinesSkipped))
-                             .arg(QLocale().toString(static_cast<qulonglong>(skipped)), path,
+        MessageBox::show(this, MessageBox::Icon::Warning, texts_.text(msg::WarningTitle),
+                         texts_.text(msg::FoodLinesSkipped)
+                             .arg(QLocale().toString(static_cast<qulonglong>(skipped)), path_,
                                   QLocale().toString(static_cast<qulonglong>(MaxFoodLineLength))));
     return true;
 }
@@ -97,10 +92,9 @@ void FoodTableDialog::onFoodDoubleClicked(const QModelIndex& index)
     if (!index.isValid())
         return;
     // A food with a value missing among the four hands over nothing, rather than some of them.
-    const Texts texts = props_.texts();
     double scale = 1;
-    if (const std::optional<double> toUnit = scaleFromFoodTable(toCp1252(productUnit_)); toUnit && *toUnit != 1
-        && MessageBox::ask(this, texts.text(msg::QuestionTitle), texts.text(msg::FoodValuesScale).arg(productUnit_)))
+    if (const std::optional<double> toUnit = scaleFromFoodTable(storedText(productUnit_)); toUnit && *toUnit != 1
+        && MessageBox::ask(this, texts_.text(msg::QuestionTitle), texts_.text(msg::FoodValuesScale).arg(productUnit_)))
         scale = *toUnit;
     picked_ = nutrientsOf(table_, model_->food(index.row()), scale);
     if (picked_)

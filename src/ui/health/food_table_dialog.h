@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/properties.h"
 #include "food_table_model.h"
 #include "health/food_table.h"
+#include "text/texts.h"
 
 #include <QDialog>
 
@@ -26,7 +26,8 @@ class FoodTableDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit FoodTableDialog(PProperties& props, QWidget* parent = nullptr);
+    // `path` is the food composition table, read when the dialog is first shown.
+    FoodTableDialog(const Texts& texts, QString path, QWidget* parent = nullptr);
     ~FoodTableDialog() override;
 
     // Shows the table, whose values are per 100 g; the nutrients of the food
@@ -41,7 +42,8 @@ private:
     void onFoodDoubleClicked(const QModelIndex& index);
 
     std::unique_ptr<Ui::FoodTableDialog> ui;
-    PProperties& props_;
+    Texts texts_;
+    QString path_;
     FoodTable table_;
     std::unique_ptr<FoodSearch> search_;
     FoodTableModel* model_;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "food_table_model.h"
 
-#include "text/text_codec.h"
+#include "platform/text_edge.h"
 
 namespace listrel::ui {
 
@@ -54,7 +54,7 @@ QVariant FoodTableModel::data(const QModelIndex& index, int role) const
     if (role != Qt::DisplayRole)
         return {};
     const size_t food = this->food(index.row());
-    return column == 0 ? fromCp1252(table_->name(food)) : foodValueText(table_->value(food, column - 1));
+    return column == 0 ? shownText(table_->name(food)) : foodValueText(table_->value(food, column - 1));
 }
 
 QVariant FoodTableModel::headerData(int section, Qt::Orientation orientation, int role) const
@@ -62,7 +62,7 @@ QVariant FoodTableModel::headerData(int section, Qt::Orientation orientation, in
     if (!table_ || orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
     const auto column = static_cast<size_t>(section);
-    return column < table_->captions().size() ? fromCp1252(table_->captions()[column]) : QString();
+    return column < table_->captions().size() ? shownText(table_->captions()[column]) : QString();
 }
 
 } // namespace listrel::ui

@@ -7,24 +7,30 @@
 
 namespace listrel::ui {
 
-HealthCommands::HealthCommands(PProperties& props, QWidget* window) : QObject(window), props_(props), window_(window) {}
+HealthCommands::HealthCommands(const Texts& texts, QString foodTable, QWidget* window)
+    : QObject(window)
+    , texts_(texts)
+    , foodTable_(std::move(foodTable))
+    , window_(window)
+{
+}
 
 void HealthCommands::showBmiDialog()
 {
-    BmiDialog dialog(props_, window_);
+    BmiDialog dialog(texts_, window_);
     dialog.execute();
 }
 
 void HealthCommands::showBodyFatDialog()
 {
-    BodyFatDialog dialog(props_, window_);
+    BodyFatDialog dialog(texts_, window_);
     dialog.execute();
 }
 
 void HealthCommands::showFoodTable()
 {
     if (!table_)
-        table_ = new FoodTableDialog(props_, window_);
+        table_ = new FoodTableDialog(texts_, foodTable_, window_);
     table_->execute();
 }
 

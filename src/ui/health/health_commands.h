@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/properties.h"
+#include "text/texts.h"
 
 #include <QObject>
 
@@ -17,7 +17,8 @@ class HealthCommands : public QObject {
     Q_OBJECT
 
 public:
-    HealthCommands(PProperties& props, QWidget* window);
+    // `foodTable` is the food composition table the program ships.
+    HealthCommands(const Texts& texts, QString foodTable, QWidget* window);
 
     void showBmiDialog();
     void showBodyFatDialog();
@@ -25,7 +26,8 @@ public:
     void showFoodTable();
 
 private:
-    PProperties& props_;
+    Texts texts_;
+    QString foodTable_;
     QWidget* window_;
     FoodTableDialog* table_ = nullptr;
 };

@@ -7,7 +7,6 @@
 #include "mail/tls_trust.h"
 #include "text/date_format.h"
 #include "text/message_ids.h"
-#include "text/text_codec.h"
 
 #include <QFontDatabase>
 
@@ -39,10 +38,11 @@ QString fingerprintText(const QByteArray& fingerprint)
     return text;
 }
 
-CertificateDialog::CertificateDialog(const PProperties& props, QWidget* parent)
+CertificateDialog::CertificateDialog(const Texts& texts, std::string dateFormat, QWidget* parent)
     : QDialog(parent)
     , ui(std::make_unique<Ui::CertificateDialog>())
-    , props_(props)
+    , texts_(texts)
+    , dateFormat_(std::move(dateFormat))
 {
     ui->setupUi(this);
     const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
@@ -56,11 +56,11 @@ CertificateDialog::~CertificateDialog() = default;
 
 bool CertificateDialog::askToTrust(const QSslCertificate& certificate, const QString& server, const QString& reason)
 {
-    applyCaptions(props_, {this});
+    applyCaptions(texts_, {this});
     showCertificate(certificate);
-    ui->situationText->setText(msg(msg::CertificateUntrusted).arg(server));
+    ui->situationText->setText(texts_.text(msg::CertificateUntrusted).arg(server));
     ui->reasonText->setText(reason);
-    ui->adviceText->setText(msg(msg::CertificateTrustAdvice));
+    ui->adviceText->setText(texts_.text(msg::CertificateTrustAdvice));
     ui->trustedFingerprintLabel->hide();
     ui->trustedFingerprintText->hide();
     ui->trustButton->show();
@@ -70,11 +70,11 @@ bool CertificateDialog::askToTrust(const QSslCertificate& certificate, const QSt
 void CertificateDialog::showChanged(const QSslCertificate& certificate, const QString& server,
                                     const QByteArray& trusted)
 {
-    applyCaptions(props_, {this});
+    applyCaptions(texts_, {this});
     showCertificate(certificate);
-    ui->situationText->setText(msg(msg::CertificateChanged).arg(server));
-    ui->reasonText->setText(msg(msg::CertificateNotTheTrustedOne));
-    ui->adviceText->setText(msg(msg::CertificateChangedAdvice));
+    ui->situationText->setText(texts_.text(msg::CertificateChanged).arg(server));
+    ui->reasonText->setText(texts_.text(msg::CertificateNotTheTrustedOne));
+    ui->adviceText->setText(texts_.text(msg::CertificateChangedAdvice));
     ui->trustedFingerprintText->setText(fingerprintText(trusted));
     ui->trustedFingerprintLabel->show();
     ui->trustedFingerprintText->show();
@@ -87,16 +87,11 @@ void CertificateDialog::showCertificate(const QSslCertificate& certificate)
     ui->subjectText->setText(names(certificate, &QSslCertificate::subjectInfo));
     ui->issuerText->setText(names(certificate, &QSslCertificate::issuerInfo));
     const auto date = [this](const QDateTime& when) {
-        return formatDateTime(props_.settings.DateFormat, when.toLocalTime(), QLocale());
+        return formatDateTime(dateFormat_, when.toLocalTime(), QLocale());
     };
     ui->validityText->setText(
-        msg(msg::CertificateValidity).arg(date(certificate.effectiveDate()), date(certificate.expiryDate())));
+        texts_.text(msg::CertificateValidity).arg(date(certificate.effectiveDate()), date(certificate.expiryDate())));
     ui->fingerprintText->setText(fingerprintText(certificateFingerprint(certificate)));
-}
-
-QString CertificateDialog::msg(int32_t id) const
-{
-    return fromCp1252(props_.getMsg(id));
 }
 
 } // namespace listrel::ui

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/properties.h"
+#include "text/texts.h"
 
 #include <QDialog>
 #include <QSslCertificate>
 
 #include <memory>
+#include <string>
 
 namespace Ui {
 class CertificateDialog;
@@ -21,7 +22,8 @@ class CertificateDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit CertificateDialog(const PProperties& props, QWidget* parent = nullptr);
+    // `dateFormat` is the preferences' format of the validity's dates.
+    CertificateDialog(const Texts& texts, std::string dateFormat, QWidget* parent = nullptr);
     ~CertificateDialog() override;
 
     // A certificate the system does not trust, for `reason`; true when the
@@ -33,10 +35,10 @@ public:
 
 private:
     void showCertificate(const QSslCertificate& certificate);
-    QString msg(int32_t id) const;
 
     std::unique_ptr<Ui::CertificateDialog> ui;
-    const PProperties& props_;
+    Texts texts_;
+    std::string dateFormat_;
 };
 
 // A fingerprint as people compare it: pairs of hexadecimal digits with colons.

@@ -4,14 +4,15 @@
 #include "mail_window.h"
 #include "platform/message_box.h"
 #include "platform/network_state.h"
+#include "platform/text_edge.h"
 #include "text/message_ids.h"
-#include "text/text_codec.h"
 
 namespace listrel::ui {
 
 MailCommand::MailCommand(PProperties& props, MailDocumentSource document, QWidget* window)
     : QObject(window)
     , props_(props)
+    , texts_(props.texts())
     , document_(std::move(document))
     , window_(window)
 {
@@ -22,16 +23,19 @@ void MailCommand::sendPageDocument()
     const Settings& settings = props_.settings;
     // Without a sender the server has nobody to name in MAIL FROM: mail is not set up either.
     if (settings.MailServer.empty() || settings.MailFrom.empty()) {
-        MessageBox::show(window_, MessageBox::Icon::Information, msg(msg::NoticeTitle),
-                         msg(msg::MailServerMissing) + QStringLiteral("\r\n\r\n") + msg(msg::MailServerMissingHint));
+        MessageBox::show(window_, MessageBox::Icon::Information, texts_.text(msg::NoticeTitle),
+                         texts_.text(msg::MailServerMissing) + QStringLiteral("\r\n\r\n")
+                             + texts_.text(msg::MailServerMissingHint));
         return;
     }
     if (settings.MailSecurity == static_cast<int32_t>(MailSecurityChoice::NotChosen)) {
-        MessageBox::show(window_, MessageBox::Icon::Information, msg(msg::NoticeTitle), msg(msg::MailSecurityUnknown));
+        MessageBox::show(window_, MessageBox::Icon::Information, texts_.text(msg::NoticeTitle),
+                         texts_.text(msg::MailSecurityUnknown));
         return;
     }
-    if (!NetworkState::canReach(fromCp1252(settings.MailServer))) {
-        MessageBox::show(window_, MessageBox::Icon::Information, msg(msg::NoticeTitle), msg(msg::NoNetwork));
+    if (!NetworkState::canReach(shownText(settings.MailServer))) {
+        MessageBox::show(window_, MessageBox::Icon::Information, texts_.text(msg::NoticeTitle),
+                         texts_.text(msg::NoNetwork));
         return;
     }
     if (const std::optional<MailDocument> document = document_())
@@ -45,11 +49,6 @@ MailWindow& MailCommand::form()
         connect(form_, &MailWindow::settingsChanged, this, &MailCommand::settingsChanged);
     }
     return *form_;
-}
-
-QString MailCommand::msg(int32_t id) const
-{
-    return fromCp1252(props_.getMsg(id));
 }
 
 } // namespace listrel::ui

@@ -30,9 +30,8 @@ Q_SIGNALS:
     void settingsChanged();
 
 private:
-    QString msg(int32_t id) const;
-
     PProperties& props_;
+    Texts texts_;
     MailDocumentSource document_;
     QWidget* window_;
     MailWindow* form_ = nullptr;

@@ -13,7 +13,6 @@
 #include "platform/network_state.h"
 #include "platform/text_edge.h"
 #include "text/message_ids.h"
-#include "text/text_codec.h"
 
 namespace listrel::ui {
 
@@ -46,6 +45,7 @@ MailWindow::MailWindow(PProperties& props, QWidget* parent)
     : QDialog(parent)
     , ui(std::make_unique<Ui::MailWindow>())
     , props_(props)
+    , texts_(props.texts())
     , client_(new SmtpClient(this))
 {
     ui->setupUi(this);
@@ -65,10 +65,10 @@ void MailWindow::execute(const MailDocument& document)
 
 void MailWindow::prepare(const MailDocument& document)
 {
-    applyCaptions(props_, {this});
+    applyCaptions(texts_, {this});
     ui->mailTabs->setCurrentWidget(ui->messageTab);
     ui->transcriptView->clear();
-    ui->toEdit->setText(fromCp1252(props_.settings.MailTo));
+    ui->toEdit->setText(shownText(props_.settings.MailTo));
     ui->subjectEdit->setText(document.subject);
     proposedSubject_ = document.subject;
     ui->attachmentView->setPlainText(document.preview);
@@ -87,21 +87,23 @@ void MailWindow::onSendClicked()
 {
     const QString toText = ui->toEdit->text().trimmed();
     if (!toText.contains(QLatin1Char('@')) || !toText.contains(QLatin1Char('.'))) {
-        MessageBox::show(this, MessageBox::Icon::Warning, msg(msg::NoticeTitle), msg(msg::RecipientMissing));
+        MessageBox::show(this, MessageBox::Icon::Warning, texts_.text(msg::NoticeTitle),
+                         texts_.text(msg::RecipientMissing));
         return;
     }
     const QStringList recipients = splitRecipients(toText);
     if (refuseInput(recipients))
         return;
     const Settings& settings = props_.settings;
-    const QString server = fromCp1252(settings.MailServer);
+    const QString server = shownText(settings.MailServer);
     if (!NetworkState::canReach(server)) {
-        MessageBox::show(this, MessageBox::Icon::Warning, msg(msg::NoticeTitle), msg(msg::MailNotConnected));
+        MessageBox::show(this, MessageBox::Icon::Warning, texts_.text(msg::NoticeTitle),
+                         texts_.text(msg::MailNotConnected));
         return;
     }
 
     MailMessage message;
-    message.sender = fromCp1252(settings.MailFrom);
+    message.sender = shownText(settings.MailFrom);
     message.recipients = recipients;
     message.subject = ui->subjectEdit->text();
     message.text = ui->messageEdit->toPlainText();
@@ -114,7 +116,7 @@ void MailWindow::onSendClicked()
     smtp.host = server;
     smtp.port = static_cast<quint16>(settings.MailPort);
     smtp.security = securityOf(settings.MailSecurity);
-    smtp.userName = fromCp1252(settings.MailUserName);
+    smtp.userName = shownText(settings.MailUserName);
     smtp.password = QString::fromStdString(settings.MailPassword);
     smtp.pinnedCertificate = pinnedCertificate();
 
@@ -125,8 +127,8 @@ void MailWindow::onSendClicked()
 bool MailWindow::refuseInput(const QStringList& recipients)
 {
     const QString subject = ui->subjectEdit->text();
-    const auto refusal = checkMailInput(fromCp1252(props_.settings.MailServer), fromCp1252(props_.settings.MailFrom),
-                                        recipients, subject);
+    const auto refusal =
+        checkMailInput(shownText(props_.settings.MailServer), shownText(props_.settings.MailFrom), recipients, subject);
     if (refusal) {
         const int32_t text = refusal->reason == MailInputRefusal::Reason::ControlCharacter ? msg::MailControlCharacter
                                                                                            : msg::MailBadAddress;
@@ -135,12 +137,12 @@ bool MailWindow::refuseInput(const QStringList& recipients)
         for (QChar& c : shown)
             if (c.unicode() < 0x20 || c.unicode() == 0x7F)
                 c = QChar(0x2400 + (c.unicode() == 0x7F ? 0x21 : c.unicode()));
-        MessageBox::show(this, MessageBox::Icon::Warning, msg(msg::NoticeTitle),
-                         msg(text) + QStringLiteral("\r\n\r\n\"") + shown + QLatin1Char('"'));
+        MessageBox::show(this, MessageBox::Icon::Warning, texts_.text(msg::NoticeTitle),
+                         texts_.text(text) + QStringLiteral("\r\n\r\n\"") + shown + QLatin1Char('"'));
         return true;
     }
     // The text and subject go in windows-1252.
-    return refuseUnkeepableText(this, props_, subject + ui->messageEdit->toPlainText());
+    return refuseUnkeepableText(this, texts_, subject + ui->messageEdit->toPlainText());
 }
 
 void MailWindow::showServerLine(const QString& line)
@@ -157,18 +159,19 @@ void MailWindow::onSendingDone(const SmtpResult& result)
         // The next message starts anew, with the page's document still attached.
         ui->messageEdit->clear();
         ui->subjectEdit->setText(proposedSubject_);
-        MessageBox::show(this, MessageBox::Icon::Information, msg(msg::NoticeTitle), msg(msg::MailSent));
+        MessageBox::show(this, MessageBox::Icon::Information, texts_.text(msg::NoticeTitle),
+                         texts_.text(msg::MailSent));
     } else if (result.failure == SmtpResult::Failure::Untrusted || result.failure == SmtpResult::Failure::PinChanged) {
         if (trustCertificate(result))
             onSendClicked();
     } else {
-        MessageBox::show(this, MessageBox::Icon::Warning, msg(msg::NoticeTitle), failureText(result));
+        MessageBox::show(this, MessageBox::Icon::Warning, texts_.text(msg::NoticeTitle), failureText(result));
     }
 }
 
 bool MailWindow::trustCertificate(const SmtpResult& result)
 {
-    CertificateDialog dialog(props_, this);
+    CertificateDialog dialog(texts_, props_.settings.DateFormat, this);
     const QString server = serverKey();
     if (result.failure == SmtpResult::Failure::PinChanged) {
         dialog.showChanged(result.certificate, server, pinnedCertificate());
@@ -177,7 +180,7 @@ bool MailWindow::trustCertificate(const SmtpResult& result)
     if (!dialog.askToTrust(result.certificate, server, result.detail))
         return false;
     Settings& settings = props_.settings;
-    settings.MailCertificateServer = toCp1252(server);
+    settings.MailCertificateServer = storedText(server);
     settings.MailCertificate = certificateFingerprint(result.certificate).toHex().toStdString();
     Q_EMIT settingsChanged();
     return true;
@@ -185,14 +188,14 @@ bool MailWindow::trustCertificate(const SmtpResult& result)
 
 QString MailWindow::serverKey() const
 {
-    return fromCp1252(props_.settings.MailServer).toLower() + QLatin1Char(':')
+    return shownText(props_.settings.MailServer).toLower() + QLatin1Char(':')
         + QString::number(props_.settings.MailPort);
 }
 
 QByteArray MailWindow::pinnedCertificate() const
 {
     const Settings& settings = props_.settings;
-    if (settings.MailCertificateServer != toCp1252(serverKey()))
+    if (settings.MailCertificateServer != storedText(serverKey()))
         return {};
     return QByteArray::fromHex(QByteArray::fromStdString(settings.MailCertificate));
 }
@@ -232,16 +235,11 @@ QString MailWindow::failureText(const SmtpResult& result) const
         id = msg::MailRecipientRefused;
         break;
     }
-    QString text = msg(id).replace(QLatin1String("%1"), result.recipient);
+    QString text = texts_.text(id).replace(QLatin1String("%1"), result.recipient);
     for (const QString& detail : {result.reply, result.detail})
         if (!detail.isEmpty())
             text += QStringLiteral("\r\n\r\n") + detail;
     return text;
-}
-
-QString MailWindow::msg(int32_t id) const
-{
-    return fromCp1252(props_.getMsg(id));
 }
 
 } // namespace listrel::ui

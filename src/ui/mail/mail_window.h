@@ -51,10 +51,10 @@ private:
     // True when the input was refused with a message.
     bool refuseInput(const QStringList& recipients);
     QString failureText(const SmtpResult& result) const;
-    QString msg(int32_t id) const;
 
     std::unique_ptr<Ui::MailWindow> ui;
     PProperties& props_;
+    Texts texts_;
     SmtpClient* client_;
     QByteArray attachment_;
     // What the page proposed, for the next message after one was sent.

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/text_edge.h"
 #include "recipes/pick_list.h"
-#include "text/text_codec.h"
 
 #include <QComboBox>
 
@@ -20,7 +20,7 @@ inline void fillFromPickList(QComboBox* box, const PItem* root)
 {
     box->clear();
     for (const Text& name : pickListEntries(root))
-        box->addItem(fromCp1252(name));
+        box->addItem(shownText(name));
 }
 
 } // namespace listrel::ui

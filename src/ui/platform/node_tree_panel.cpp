@@ -8,7 +8,6 @@
 #include "platform/page_commands.h"
 #include "platform/text_edge.h"
 #include "text/message_ids.h"
-#include "text/text_codec.h"
 
 #include <QDragMoveEvent>
 #include <QDropEvent>
@@ -22,6 +21,7 @@ NodeTreePanel::NodeTreePanel(PProperties& props, std::unique_ptr<PItem> Database
                              QWidget* parent)
     : QWidget(parent)
     , props_(props)
+    , texts_(props.texts())
     , tree_(tree)
     , alphabetical_(alphabetical)
 {
@@ -53,11 +53,6 @@ void NodeTreePanel::bindKey(QAction* command)
 PItem* NodeTreePanel::treeRoot() const
 {
     return (props_.Trees.*tree_).get();
-}
-
-QString NodeTreePanel::msg(int32_t id) const
-{
-    return fromCp1252(props_.getMsg(id));
 }
 
 PItem* NodeTreePanel::selectedNode() const
@@ -94,7 +89,7 @@ PItem* NodeTreePanel::rebuildView(const PItem* select)
     walkForest(treeRoot()->FirstChild, [&](PItem* node) {
         if (!shows(node))
             return false;
-        auto* item = links_.add(new NodeItem(node, {fromCp1252(nameOf(node))}));
+        auto* item = links_.add(new NodeItem(node, {shownText(nameOf(node))}));
         item->setIcon(0, iconOf(node, false));
         item->setFlags(item->flags() | Qt::ItemIsEditable);
         if (NodeItem* parent = links_.itemOf(node->Parent))
@@ -202,17 +197,19 @@ void NodeTreePanel::edited(QTreeWidgetItem* item)
     Text& name = nameOf(nodeOf(item));
     const QSignalBlocker quiet(view_);
     const QString typed = item->text(0);
-    if (!refuseUnkeepableText(view_->window(), props_, typed) && !renameNode(name, toCp1252(typed)))
-        MessageBox::show(view_->window(), MessageBox::Icon::Information, msg(msg::NoticeTitle), msg(msg::NameRequired));
-    item->setText(0, fromCp1252(name));
+    if (!refuseUnkeepableText(view_->window(), texts_, typed) && !renameNode(name, storedText(typed)))
+        MessageBox::show(view_->window(), MessageBox::Icon::Information, texts_.text(msg::NoticeTitle),
+                         texts_.text(msg::NameRequired));
+    item->setText(0, shownText(name));
 }
 
 bool NodeTreePanel::mayStopSorting()
 {
     if (!(props_.settings.*alphabetical_))
         return true;
-    if (!MessageBox::ask(view_->window(), msg(msg::NoticeTitle),
-                         msg(msg::StopSortingQuestion) + QStringLiteral("\r\n\r\n") + msg(msg::StopSortingHint),
+    if (!MessageBox::ask(view_->window(), texts_.text(msg::NoticeTitle),
+                         texts_.text(msg::StopSortingQuestion) + QStringLiteral("\r\n\r\n")
+                             + texts_.text(msg::StopSortingHint),
                          MessageBox::Icon::Information))
         return false;
     props_.settings.*alphabetical_ = false;
@@ -245,7 +242,7 @@ void NodeTreePanel::drop(const QWidget*, QTreeWidgetItem* targetItem)
     PItem* dragged = selectedNode();
     if (!target || !dragged || !mayMoveUnder(dragged, target))
         return;
-    if (!MessageBox::ask(view_->window(), msg(msg::NoticeTitle), msg(moveQuestion(dragged))))
+    if (!MessageBox::ask(view_->window(), texts_.text(msg::NoticeTitle), texts_.text(moveQuestion(dragged))))
         return;
     moveUnder(dragged, target);
     links_.itemOf(target)->setExpanded(true);

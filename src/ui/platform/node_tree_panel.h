@@ -72,12 +72,12 @@ protected:
     PItem* neighbourOf(QTreeWidgetItem* item) const;
 
     PItem* treeRoot() const;
-    QString msg(int32_t id) const;
 
     // Whether a drag that began at `source` may be dropped here: one from the view itself.
     virtual bool takesDragsFrom(const QObject* source) const;
 
     PProperties& props_;
+    Texts texts_;
 
 private:
     // Whether a node gets an element; the children of a node without one are not shown either.

@@ -7,14 +7,35 @@
 
 namespace listrel::ui {
 
-bool refuseUnkeepableText(QWidget* parent, const PProperties& props, const QString& text)
+QString shownText(std::string_view stored)
+{
+    return fromCp1252(stored);
+}
+
+Text storedText(const QString& typed)
+{
+    return toCp1252(typed);
+}
+
+QString programName()
+{
+    return shownText(ProgramName);
+}
+
+std::optional<QString> unkeepableTextNotice(const Texts& texts, const QString& text)
 {
     const QStringList outside = charactersOutsideCp1252(text);
     if (outside.isEmpty())
-        return false;
-    MessageBox::show(parent, MessageBox::Icon::Information, fromCp1252(props.getMsg(msg::NoticeTitle)),
-                     charactersNotKeptMessage(props.getMsg(msg::CharactersNotKept), outside));
-    return true;
+        return std::nullopt;
+    return charactersNotKeptMessage(texts.cp1252(msg::CharactersNotKept), outside);
+}
+
+bool refuseUnkeepableText(QWidget* parent, const Texts& texts, const QString& text)
+{
+    const std::optional<QString> notice = unkeepableTextNotice(texts, text);
+    if (notice)
+        MessageBox::show(parent, MessageBox::Icon::Information, texts.text(msg::NoticeTitle), *notice);
+    return notice.has_value();
 }
 
 } // namespace listrel::ui

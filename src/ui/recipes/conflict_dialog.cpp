@@ -9,7 +9,6 @@
 #include "platform/message_box.h"
 #include "platform/text_edge.h"
 #include "text/message_ids.h"
-#include "text/text_codec.h"
 
 #include <QLineEdit>
 
@@ -26,6 +25,7 @@ ConflictDialog::ConflictDialog(PProperties& props, QWidget* parent)
     : QDialog(parent)
     , ui(std::make_unique<Ui::ConflictDialog>())
     , props_(props)
+    , texts_(props.texts())
 {
     ui->setupUi(this);
     ui->totalAmountCombo->lineEdit()->setMaxLength(TotalLength);
@@ -70,11 +70,11 @@ QString ConflictDialog::totalText(double amount) const
 
 void ConflictDialog::prepare(const ConflictProposal& proposal)
 {
-    ui->productNameLabel->setText(fromCp1252(proposal.product->Caption));
+    ui->productNameLabel->setText(shownText(proposal.product->Caption));
     ui->neededAmountLabel->setText(amountText(proposal.needed));
-    ui->neededUnitLabel->setText(fromCp1252(proposal.neededUnit));
+    ui->neededUnitLabel->setText(shownText(proposal.neededUnit));
     ui->currentAmountLabel->setText(amountText(proposal.current));
-    ui->currentUnitLabel->setText(fromCp1252(proposal.currentUnit));
+    ui->currentUnitLabel->setText(shownText(proposal.currentUnit));
     proposal_ = proposal;
     for (QWidget* onList : std::initializer_list<QWidget*>{ui->alreadyListedLabel, ui->currentLabel,
                                                            ui->currentAmountLabel, ui->currentUnitLabel})
@@ -91,7 +91,7 @@ void ConflictDialog::prepare(const ConflictProposal& proposal)
     ui->conversionLabel->setVisible(!note.isEmpty());
 
     fillFromPickList(ui->totalUnitCombo, props_.Trees.UnitList.get());
-    ui->totalUnitCombo->setCurrentText(fromCp1252(proposal.totalUnit));
+    ui->totalUnitCombo->setCurrentText(shownText(proposal.totalUnit));
     ui->totalAmountCombo->setCurrentText(totalText(proposal.total));
     ui->totalAmountCombo->setFocus();
     ui->totalAmountCombo->lineEdit()->selectAll();
@@ -107,13 +107,13 @@ void ConflictDialog::onAddAmountsClicked()
 void ConflictDialog::chooseTotal(double amount, const Text& unit)
 {
     ui->totalAmountCombo->setCurrentText(totalText(amount));
-    ui->totalUnitCombo->setCurrentText(fromCp1252(unit));
+    ui->totalUnitCombo->setCurrentText(shownText(unit));
     ui->totalAmountCombo->setFocus();
 }
 
 void ConflictDialog::refuse(const QString& text, QWidget* field)
 {
-    MessageBox::show(this, MessageBox::Icon::Information, fromCp1252(props_.getMsg(msg::NoticeTitle)), text);
+    MessageBox::show(this, MessageBox::Icon::Information, texts_.text(msg::NoticeTitle), text);
     field->setFocus();
 }
 
@@ -121,17 +121,17 @@ void ConflictDialog::onAddClicked()
 {
     const std::variant<double, int32_t> total = readTotal(ui->totalAmountCombo->currentText());
     if (const auto* refusal = std::get_if<int32_t>(&total)) {
-        QString text = fromCp1252(props_.getMsg(*refusal));
+        QString text = texts_.text(*refusal);
         if (*refusal == msg::NumberOutOfRange)
             text = text.arg(QLocale().toString(0), QLocale().toString(MaxAmount, 'f', 0));
         return refuse(text, ui->totalAmountCombo);
     }
-    if (refuseUnkeepableText(this, props_, ui->totalUnitCombo->currentText())) {
+    if (refuseUnkeepableText(this, texts_, ui->totalUnitCombo->currentText())) {
         ui->totalUnitCombo->setFocus();
         return;
     }
     answer_ = {ConflictAnswer::Choice::Add, std::get<double>(total),
-               toCp1252(ui->totalUnitCombo->currentText().trimmed())};
+               storedText(ui->totalUnitCombo->currentText().trimmed())};
     accept();
 }
 

@@ -40,6 +40,7 @@ private:
 
     std::unique_ptr<Ui::ConflictDialog> ui;
     PProperties& props_;
+    Texts texts_;
     ConflictProposal proposal_;
     ConflictAnswer answer_;
 };

@@ -1,39 +1,50 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ingredient_list.h"
 
-#include "model/item_tree.h"
-#include "platform/node_item.h"
+#include "ingredient_model.h"
 #include "recipes/ingredient_entry.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QTreeWidget>
+#include <QTreeView>
 
 namespace listrel::ui {
 
-IngredientList::IngredientList(QTreeWidget* view, QMenu* popup) : QObject(view), view_(view), popup_(popup)
+IngredientList::IngredientList(QTreeView* view, IngredientModel* model, QMenu* popup)
+    : QObject(view)
+    , view_(view)
+    , model_(model)
+    , popup_(popup)
 {
+    view_->setModel(model_);
     view_->installEventFilter(this);
     view_->viewport()->installEventFilter(this);
-    connect(view_, &QTreeWidget::itemChanged, this, &IngredientList::ticked);
-    connect(view_, &QTreeWidget::itemDoubleClicked, this, [this] {
+    connect(view_, &QTreeView::doubleClicked, this, [this] {
         if (moveFlag_)
             Q_EMIT editRequested();
     });
-    connect(view_, &QTreeWidget::currentItemChanged, this, &IngredientList::commandsChanged);
+    connect(view_->selectionModel(), &QItemSelectionModel::currentChanged, this, &IngredientList::commandsChanged);
+}
+
+void IngredientList::refill()
+{
+    const QSignalBlocker quiet(view_->selectionModel());
+    model_->setRecipe(recipe_);
+    if (model_->rowCount() > 0)
+        view_->setCurrentIndex(model_->index(0, IngredientModel::Name));
 }
 
 PIngredient* IngredientList::selected() const
 {
-    return nodeAs<PIngredient>(view_->currentItem());
+    return model_->ingredient(view_->currentIndex());
 }
 
 QString IngredientList::selectedCaption() const
 {
-    const QTreeWidgetItem* row = view_->currentItem();
-    return row ? row->text(0) : QString();
+    const QModelIndex row = view_->currentIndex();
+    return row.isValid() ? row.siblingAtColumn(IngredientModel::Name).data().toString() : QString();
 }
 
 bool IngredientList::rowFocused() const
@@ -51,12 +62,6 @@ void IngredientList::setLocked(bool locked)
     view_->setEnabled(!locked);
 }
 
-void IngredientList::ticked(QTreeWidgetItem* row, int column)
-{
-    if (auto* ingredient = nodeAs<PIngredient>(row); ingredient && column == 0)
-        ingredient->Checked = row->checkState(0) == Qt::Checked;
-}
-
 // The amount column runs from the right edge of the name column to its own right edge, both included.
 bool IngredientList::inAmountColumn(int x) const
 {
@@ -66,20 +71,20 @@ bool IngredientList::inAmountColumn(int x) const
     return x >= nameEnd && x <= amountEnd;
 }
 
-void IngredientList::released(QTreeWidgetItem* row, Qt::MouseButton button, int x, const QPoint& globalPos)
+void IngredientList::released(const QModelIndex& row, Qt::MouseButton button, int x, const QPoint& globalPos)
 {
-    auto* ingredient = nodeAs<PIngredient>(row);
+    PIngredient* ingredient = model_->ingredient(row);
     moveFlag_ = !inAmountColumn(x);
     if (!moveFlag_) {
         if (ingredient && recipe_ && (button == Qt::LeftButton || button == Qt::RightButton)) {
             stepIngredientAmount(*ingredient, *recipe_, button == Qt::LeftButton ? +1 : -1);
-            row->setText(1, shownAmount(*ingredient, *recipe_, QLocale()));
+            model_->amountChanged(row.row());
         }
         return;
     }
-    if (!row) {
+    if (!row.isValid()) {
         view_->clearSelection();
-        view_->setCurrentItem(nullptr);
+        view_->setCurrentIndex({});
     }
     Q_EMIT commandsChanged();
     if (button == Qt::RightButton && popup_)
@@ -88,26 +93,24 @@ void IngredientList::released(QTreeWidgetItem* row, Qt::MouseButton button, int 
 
 void IngredientList::removeSelected()
 {
-    QTreeWidgetItem* row = view_->currentItem();
-    auto* ingredient = nodeAs<PIngredient>(row);
-    if (!ingredient)
+    const QModelIndex row = view_->currentIndex();
+    if (!model_->ingredient(row))
         return;
-    const int index = view_->indexOfTopLevelItem(row);
-    delete row;
-    removeNode(ingredient, ProductsInUse());
-    const int count = view_->topLevelItemCount();
+    const int index = row.row();
+    model_->removeRow(index);
+    const int count = model_->rowCount();
     if (count > 0)
-        view_->setCurrentItem(view_->topLevelItem(std::min(index, count - 1)));
+        view_->setCurrentIndex(model_->index(std::min(index, count - 1), IngredientModel::Name));
     view_->setFocus();
     Q_EMIT commandsChanged();
 }
 
 void IngredientList::select(const QString& caption)
 {
-    const QList<QTreeWidgetItem*> rows = view_->findItems(caption, Qt::MatchExactly, 0);
-    if (!rows.isEmpty()) {
-        view_->setCurrentItem(rows.front());
-        view_->scrollToItem(rows.front());
+    if (const int row = model_->rowNamed(caption); row >= 0) {
+        const QModelIndex found = model_->index(row, IngredientModel::Name);
+        view_->setCurrentIndex(found);
+        view_->scrollTo(found);
     }
     view_->setFocus();
 }
@@ -121,7 +124,7 @@ bool IngredientList::eventFilter(QObject* watched, QEvent* event)
             Q_EMIT commandsChanged();
             break;
         case QEvent::KeyPress:
-            if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete && view_->currentItem()) {
+            if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete && view_->currentIndex().isValid()) {
                 removeSelected();
                 return true;
             }
@@ -132,7 +135,7 @@ bool IngredientList::eventFilter(QObject* watched, QEvent* event)
     } else if (event->type() == QEvent::MouseButtonRelease) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         const QPoint at = mouse->position().toPoint();
-        released(view_->itemAt(at), mouse->button(), at.x(), mouse->globalPosition().toPoint());
+        released(view_->indexAt(at), mouse->button(), at.x(), mouse->globalPosition().toPoint());
     }
     return QObject::eventFilter(watched, event);
 }

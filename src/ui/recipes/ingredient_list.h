@@ -4,8 +4,9 @@
 #include <QObject>
 
 class QMenu;
-class QTreeWidget;
-class QTreeWidgetItem;
+class QModelIndex;
+class QPoint;
+class QTreeView;
 
 namespace listrel {
 class PIngredient;
@@ -13,6 +14,8 @@ class PRecipe;
 } // namespace listrel
 
 namespace listrel::ui {
+
+class IngredientModel;
 
 // What the ingredient list of the recipe editor (`ingredientList`) does
 // with the mouse and the keys: its check boxes tick the ingredients of the
@@ -24,10 +27,13 @@ class IngredientList : public QObject {
     Q_OBJECT
 
 public:
-    IngredientList(QTreeWidget* view, QMenu* popup);
+    // The list shows the rows of `model`.
+    IngredientList(QTreeView* view, IngredientModel* model, QMenu* popup);
 
     // The recipe whose ingredients the rows show.
     void setRecipe(PRecipe* recipe) { recipe_ = recipe; }
+    // Shows the recipe's ingredients anew, the first one selected.
+    void refill();
 
     PIngredient* selected() const;
     // The name shown in the selected row.
@@ -53,12 +59,12 @@ Q_SIGNALS:
     void commandsChanged();
 
 private:
-    void released(QTreeWidgetItem* row, Qt::MouseButton button, int x, const QPoint& globalPos);
-    void ticked(QTreeWidgetItem* row, int column);
+    void released(const QModelIndex& row, Qt::MouseButton button, int x, const QPoint& globalPos);
     bool inAmountColumn(int x) const;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-    QTreeWidget* view_;
+    QTreeView* view_;
+    IngredientModel* model_;
     QMenu* popup_;
     PRecipe* recipe_ = nullptr;
     bool moveFlag_ = true;

@@ -11,10 +11,10 @@
 #include "platform/icons.h"
 #include "platform/key_filter.h"
 #include "platform/message_box.h"
+#include "platform/text_edge.h"
 #include "product_picker.h"
 #include "recipes/pick_list.h"
 #include "text/message_ids.h"
-#include "text/text_codec.h"
 
 namespace listrel::ui {
 
@@ -24,7 +24,7 @@ void fillPickList(QComboBox* box, const PItem* root, bool sorted)
 {
     QStringList names;
     for (const Text& name : pickListEntries(root))
-        names << fromCp1252(name);
+        names << shownText(name);
     if (sorted)
         names.sort(Qt::CaseInsensitive);
     box->clear();
@@ -37,6 +37,7 @@ IngredientPanel::IngredientPanel(PProperties& props, ProductPicker& picker, Ingr
     : QWidget(parent)
     , ui(std::make_unique<Ui::IngredientPanel>())
     , props_(props)
+    , texts_(props.texts())
     , picker_(picker)
     , list_(list)
 {
@@ -63,11 +64,6 @@ IngredientPanel::IngredientPanel(PProperties& props, ProductPicker& picker, Ingr
 IngredientPanel::~IngredientPanel()
 {
     disconnectChildren(this);
-}
-
-QString IngredientPanel::msg(int32_t id) const
-{
-    return fromCp1252(props_.getMsg(id));
 }
 
 void IngredientPanel::setRecipe(PRecipe* recipe)
@@ -130,9 +126,9 @@ void IngredientPanel::forgetSearch()
 
 void IngredientPanel::showProduct(const PProduct& product)
 {
-    ui->ingredientNameEdit->setText(fromCp1252(product.Caption));
+    ui->ingredientNameEdit->setText(shownText(product.Caption));
     ui->amountCombo->setEditText(amountText(product, NumberFormat{QLocale(), props_.settings.Decimals}));
-    ui->unitCombo->setEditText(fromCp1252(product.UnitName));
+    ui->unitCombo->setEditText(shownText(product.UnitName));
     ui->ingredientNameEdit->setFocus();
 }
 
@@ -161,10 +157,11 @@ void IngredientPanel::onFindProductClicked()
     if (!productHits_.hasNext()) {
         if (searchedText_.isEmpty())
             searchedText_ = ui->ingredientNameEdit->text().trimmed();
-        productHits_ = findProductHits(props_.Trees.GroceryTree.get(), toCp1252(searchedText_), {});
+        productHits_ = findProductHits(props_.Trees.GroceryTree.get(), storedText(searchedText_), {});
         if (!productHits_.hasNext()) {
             searchedText_.clear();
-            MessageBox::show(window(), MessageBox::Icon::Information, msg(msg::NoticeTitle), msg(msg::ProductNotFound));
+            MessageBox::show(window(), MessageBox::Icon::Information, texts_.text(msg::NoticeTitle),
+                             texts_.text(msg::ProductNotFound));
             ui->ingredientNameEdit->setFocus();
             return;
         }
@@ -182,10 +179,11 @@ void IngredientPanel::onAddClicked()
         return;
     const IngredientForm form = typed();
     // Without a place, a name no product has is refused before anything changes: the user then says where it goes.
-    auto result = addIngredient(*recipe_, form, pickedProduct_, nullptr, *products_, props_, QLocale());
+    auto result =
+        addIngredient(*recipe_, form, pickedProduct_, nullptr, *products_, texts_, props_.settings, QLocale());
     if (const auto* unplaced = std::get_if<IngredientRefusal>(&result);
         unplaced && unplaced->field == IngredientField::Tree) {
-        NewProductPlaceDialog question(props_.texts(), props_.Trees.GroceryTree.get(), window());
+        NewProductPlaceDialog question(texts_, props_.Trees.GroceryTree.get(), window());
         if (!question.hasPlaces())
             return refuse(*unplaced);
         const std::optional<PCat*> place = question.execute(form.caption.trimmed(), picker_.currentCategory());
@@ -193,7 +191,7 @@ void IngredientPanel::onAddClicked()
             ui->ingredientNameEdit->setFocus();
             return;
         }
-        result = addIngredient(*recipe_, form, pickedProduct_, *place, *products_, props_, QLocale());
+        result = addIngredient(*recipe_, form, pickedProduct_, *place, *products_, texts_, props_.settings, QLocale());
     }
     if (const auto* refused = std::get_if<IngredientRefusal>(&result)) {
         refuse(*refused);
@@ -206,7 +204,7 @@ void IngredientPanel::onAddClicked()
     ui->ingredientNameEdit->clear();
     emptyBoxes();
     Q_EMIT ingredientsChanged();
-    list_.select(fromCp1252(added.ingredient->Product->Caption));
+    list_.select(shownText(added.ingredient->Product->Caption));
 }
 
 void IngredientPanel::editSelected()
@@ -218,8 +216,8 @@ void IngredientPanel::editSelected()
     fillPickLists();
     ui->ingredientNameEdit->setText(list_.selectedCaption());
     ui->amountCombo->setEditText(shownAmount(*ingredient, *recipe_, QLocale()));
-    ui->unitCombo->setEditText(fromCp1252(ingredient->UnitName));
-    ui->mannerCombo->setEditText(fromCp1252(ingredient->Manner));
+    ui->unitCombo->setEditText(shownText(ingredient->UnitName));
+    ui->mannerCombo->setEditText(shownText(ingredient->Manner));
     showEditButtons(true);
     list_.setLocked(true);
     setServingsHint();
@@ -232,7 +230,7 @@ void IngredientPanel::onSaveClicked()
 {
     if (!recipe_ || !editedIngredient_)
         return;
-    if (const auto refused = saveIngredient(*editedIngredient_, *recipe_, typed(), props_, QLocale())) {
+    if (const auto refused = saveIngredient(*editedIngredient_, *recipe_, typed(), texts_, QLocale())) {
         refuse(*refused);
         return;
     }
@@ -285,8 +283,8 @@ void IngredientPanel::fillPickLists()
 void IngredientPanel::setServingsHint()
 {
     const int servings = recipe_ ? servingsOf(*recipe_) : 1;
-    ui->servingsHintLabel->setText(msg(msg::AmountForServings) + QString::number(servings)
-                                   + msg(servings > 1 ? msg::AmountServings : msg::AmountServing));
+    ui->servingsHintLabel->setText(texts_.text(msg::AmountForServings) + QString::number(servings)
+                                   + texts_.text(servings > 1 ? msg::AmountServings : msg::AmountServing));
 }
 
 void IngredientPanel::showEditButtons(bool editing)
@@ -317,7 +315,7 @@ void IngredientPanel::emptyBoxes()
 
 void IngredientPanel::refuse(const IngredientRefusal& refusal)
 {
-    MessageBox::show(window(), MessageBox::Icon::Information, msg(msg::NoticeTitle), refusal.text);
+    MessageBox::show(window(), MessageBox::Icon::Information, texts_.text(msg::NoticeTitle), refusal.text);
     switch (refusal.field) {
     case IngredientField::Caption:
         ui->ingredientNameEdit->setFocus();

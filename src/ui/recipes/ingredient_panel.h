@@ -74,10 +74,10 @@ private:
     IngredientForm typed() const;
     void emptyBoxes();
     void refuse(const IngredientRefusal& refusal);
-    QString msg(int32_t id) const;
 
     std::unique_ptr<Ui::IngredientPanel> ui;
     PProperties& props_;
+    Texts texts_;
     ProductPicker& picker_;
     IngredientList& list_;
     PRecipe* recipe_ = nullptr;

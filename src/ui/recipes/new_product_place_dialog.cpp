@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "new_product_place_dialog.h"
 
+#include "platform/text_edge.h"
 #include "text/message_ids.h"
-#include "text/text_codec.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -23,7 +23,7 @@ void collectPlaces(PItem* parent, const QString& path, std::vector<PCat*>& place
         if (!place)
             continue;
         const QString name =
-            path.isEmpty() ? fromCp1252(place->Caption) : path + QStringLiteral(" > ") + fromCp1252(place->Caption);
+            path.isEmpty() ? shownText(place->Caption) : path + QStringLiteral(" > ") + shownText(place->Caption);
         places.push_back(place);
         names.append(name);
         collectPlaces(place, name, places, names);

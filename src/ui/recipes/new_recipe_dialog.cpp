@@ -10,7 +10,6 @@
 #include "recipes/recipe_fields.h"
 #include "recipes/recipe_tree.h"
 #include "text/message_ids.h"
-#include "text/text_codec.h"
 
 namespace listrel::ui {
 
@@ -20,10 +19,10 @@ constexpr int ServingsLength = 3;
 
 } // namespace
 
-NewRecipeDialog::NewRecipeDialog(PProperties& props, QWidget* parent)
+NewRecipeDialog::NewRecipeDialog(const Texts& texts, QWidget* parent)
     : QDialog(parent)
     , ui(std::make_unique<Ui::NewRecipeDialog>())
-    , props_(props)
+    , texts_(texts)
 {
     ui->setupUi(this);
     ui->servingsCombo->lineEdit()->setMaxLength(ServingsLength);
@@ -48,7 +47,7 @@ PRecipe* NewRecipeDialog::execute(PRecipeCat* category)
 
 void NewRecipeDialog::prepare()
 {
-    ui->categoryLabel->setText(fromCp1252(category_->Caption));
+    ui->categoryLabel->setText(shownText(category_->Caption));
     ui->nameEdit->setText(QString::fromLatin1(UntitledName.data(), UntitledName.size()));
     ui->servingsCombo->setCurrentIndex(0);
     ui->nameEdit->setFocus();
@@ -57,8 +56,7 @@ void NewRecipeDialog::prepare()
 
 void NewRecipeDialog::refuse(int32_t message, QWidget* field)
 {
-    MessageBox::show(this, MessageBox::Icon::Information, fromCp1252(props_.getMsg(msg::NoticeTitle)),
-                     fromCp1252(props_.getMsg(message)));
+    MessageBox::show(this, MessageBox::Icon::Information, texts_.text(msg::NoticeTitle), texts_.text(message));
     field->setFocus();
     if (field == ui->nameEdit)
         ui->nameEdit->selectAll();
@@ -66,11 +64,11 @@ void NewRecipeDialog::refuse(int32_t message, QWidget* field)
 
 void NewRecipeDialog::onOkClicked()
 {
-    if (refuseUnkeepableText(this, props_, ui->nameEdit->text())) {
+    if (refuseUnkeepableText(this, texts_, ui->nameEdit->text())) {
         ui->nameEdit->setFocus();
         return;
     }
-    const Text name = toCp1252(ui->nameEdit->text());
+    const Text name = storedText(ui->nameEdit->text());
     if (!isAcceptableName(name))
         return refuse(msg::NameRequired, ui->nameEdit);
     if (recipeNameTaken(*category_, name))

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/properties.h"
+#include "model/item.h"
+#include "text/texts.h"
 
 #include <QDialog>
 
@@ -19,7 +20,7 @@ class NewRecipeDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit NewRecipeDialog(PProperties& props, QWidget* parent = nullptr);
+    explicit NewRecipeDialog(const Texts& texts, QWidget* parent = nullptr);
     ~NewRecipeDialog() override;
 
     // Asks for a recipe of `category`; the recipe added, or none when cancelled.
@@ -31,7 +32,7 @@ private:
     void refuse(int32_t message, QWidget* field);
 
     std::unique_ptr<Ui::NewRecipeDialog> ui;
-    PProperties& props_;
+    Texts texts_;
     PRecipeCat* category_ = nullptr;
     PRecipe* added_ = nullptr;
 };

@@ -5,9 +5,9 @@
 
 #include "app/caption_table.h"
 #include "platform/message_box.h"
+#include "platform/text_edge.h"
 #include "recipes/pick_list.h"
 #include "text/message_ids.h"
-#include "text/text_codec.h"
 
 #include <QKeyEvent>
 #include <QPointer>
@@ -75,6 +75,7 @@ PickListDialog::PickListDialog(PProperties& props, QWidget* parent)
     : QDialog(parent)
     , ui(std::make_unique<Ui::PickListDialog>())
     , props_(props)
+    , texts_(props.texts())
 {
     ui->setupUi(this);
     delegate_ = new RowEditDelegate(ui->entryList);
@@ -98,22 +99,22 @@ PickListDialog::~PickListDialog() = default;
 
 bool PickListDialog::execute(PItem* listRoot)
 {
-    applyCaptions(props_, {this});
+    applyCaptions(texts_, {this});
     const PickListCaptions captions = pickListCaptions(props_.Trees, listRoot);
-    setWindowTitle(fromCp1252(props_.getMsg(captions.window)));
-    ui->entryList->headerItem()->setText(0, fromCp1252(props_.getMsg(captions.column)));
+    setWindowTitle(texts_.text(captions.window));
+    ui->entryList->headerItem()->setText(0, texts_.text(captions.column));
 
     ui->entryList->clear();
     unnamedRow_ = nullptr;
     for (const Text& name : pickListEntries(listRoot))
-        ui->entryList->addTopLevelItem(newRow(fromCp1252(name)));
+        ui->entryList->addTopLevelItem(newRow(shownText(name)));
     selectRow(ui->entryList->topLevelItem(0));
 
     if (exec() != QDialog::Accepted)
         return false;
     std::vector<Text> names;
     for (int i = 0; i < ui->entryList->topLevelItemCount(); ++i)
-        names.push_back(toCp1252(ui->entryList->topLevelItem(i)->text(0)));
+        names.push_back(storedText(ui->entryList->topLevelItem(i)->text(0)));
     replacePickList(listRoot, names);
     return true;
 }
@@ -209,11 +210,9 @@ bool PickListDialog::acceptsEntry(const QModelIndex& index, const QString& text)
         if (i != index.row())
             others.append(ui->entryList->topLevelItem(i)->text(0));
     }
-    refusal_.reset();
-    if (const QStringList outside = charactersOutsideCp1252(text); !outside.isEmpty())
-        refusal_ = charactersNotKeptMessage(props_.getMsg(msg::CharactersNotKept), outside);
-    else if (const std::optional<int32_t> warning = pickListEntryWarning(text, others))
-        refusal_ = fromCp1252(props_.getMsg(*warning));
+    refusal_ = unkeepableTextNotice(texts_, text);
+    if (const std::optional<int32_t> warning = pickListEntryWarning(text, others); !refusal_ && warning)
+        refusal_ = texts_.text(*warning);
     if (refusal_)
         return false;
     if (ui->entryList->topLevelItem(index.row()) == unnamedRow_)

@@ -51,6 +51,7 @@ private:
 
     std::unique_ptr<Ui::PickListDialog> ui;
     PProperties& props_;
+    Texts texts_;
     RowEditDelegate* delegate_ = nullptr;
     // Why the entry just edited was refused, told when its edit box closes.
     std::optional<QString> refusal_;

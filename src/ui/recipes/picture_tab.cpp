@@ -9,7 +9,6 @@
 #include "platform/text_edge.h"
 #include "recipes/recipe_fields.h"
 #include "text/message_ids.h"
-#include "text/text_codec.h"
 
 #include <QImageReader>
 
@@ -35,10 +34,10 @@ QString pictureFiles()
 
 } // namespace
 
-PictureTab::PictureTab(PProperties& props, QWidget* parent)
+PictureTab::PictureTab(const Texts& texts, QWidget* parent)
     : QWidget(parent)
     , ui(std::make_unique<Ui::PictureTab>())
-    , props_(props)
+    , texts_(texts)
 {
     ui->setupUi(this);
     picture_ = new PictureFrame(ui->pictureFrame, ui->recipePicture);
@@ -49,11 +48,6 @@ PictureTab::PictureTab(PProperties& props, QWidget* parent)
 }
 
 PictureTab::~PictureTab() = default;
-
-QString PictureTab::msg(int32_t id) const
-{
-    return fromCp1252(props_.getMsg(id));
-}
 
 void PictureTab::setRecipe(PRecipe* recipe)
 {
@@ -66,7 +60,7 @@ void PictureTab::showPicture()
     if (!recipe_ || recipe_->PictureFile.empty())
         picture_->clear();
     else
-        picture_->load(fromCp1252(recipe_->PictureFile));
+        picture_->load(shownText(recipe_->PictureFile));
 }
 
 void PictureTab::onLoadClicked()
@@ -76,12 +70,13 @@ void PictureTab::onLoadClicked()
     const QString file = FileDialog::getOpenFileName(window(), QString(), pictureFiles());
     if (file.isEmpty())
         return;
-    if (refuseUnkeepableText(window(), props_, file))
+    if (refuseUnkeepableText(window(), texts_, file))
         return;
-    const Text path = toCp1252(file);
+    const Text path = storedText(file);
     if (path.size() > MaxPicturePathLength) {
-        MessageBox::show(window(), MessageBox::Icon::Warning, msg(msg::NoticeTitle),
-                         msg(msg::PicturePathTooLong) + QStringLiteral("\r\n\r\n") + msg(msg::PicturePathTooLongHint));
+        MessageBox::show(window(), MessageBox::Icon::Warning, texts_.text(msg::NoticeTitle),
+                         texts_.text(msg::PicturePathTooLong) + QStringLiteral("\r\n\r\n")
+                             + texts_.text(msg::PicturePathTooLongHint));
         return;
     }
     recipe_->PictureFile = path;

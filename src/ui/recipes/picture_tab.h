@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/properties.h"
+#include "model/item.h"
+#include "text/texts.h"
 
 #include <QWidget>
 
@@ -21,7 +22,7 @@ class PictureTab : public QWidget {
     Q_OBJECT
 
 public:
-    explicit PictureTab(PProperties& props, QWidget* parent = nullptr);
+    explicit PictureTab(const Texts& texts, QWidget* parent = nullptr);
     ~PictureTab() override;
 
     // Shows the recipe's picture, or nothing without a recipe. A file that
@@ -33,10 +34,9 @@ private:
     void showPicture();
     void onLoadClicked();
     void onClearClicked();
-    QString msg(int32_t id) const;
 
     std::unique_ptr<Ui::PictureTab> ui;
-    PProperties& props_;
+    Texts texts_;
     PictureFrame* picture_;
     PRecipe* recipe_ = nullptr;
 };

@@ -7,7 +7,7 @@
 #include "platform/child_signals.h"
 #include "platform/icons.h"
 #include "platform/node_item.h"
-#include "text/text_codec.h"
+#include "platform/text_edge.h"
 
 namespace listrel::ui {
 
@@ -64,7 +64,7 @@ void ProductPicker::refill()
     QList<QTreeWidgetItem*> rows;
     for (PItem* node = place->FirstChild; node; node = node->Next)
         if (auto* product = as<PProduct>(node))
-            rows.append(new NodeItem(product, {fromCp1252(product->Caption)}));
+            rows.append(new NodeItem(product, {shownText(product->Caption)}));
     list->addTopLevelItems(rows);
     markPicked(picked_);
 }

@@ -4,14 +4,11 @@
 #include "ui_recipe_editor.h"
 
 #include "ingredient_list.h"
+#include "ingredient_model.h"
 #include "picture_tab.h"
 #include "platform/child_signals.h"
-#include "platform/icons.h"
-#include "platform/node_item.h"
 #include "platform/text_edge.h"
-#include "recipes/ingredient_entry.h"
 #include "statistics_tab.h"
-#include "text/text_codec.h"
 
 #include <QKeyEvent>
 #include <QSignalBlocker>
@@ -25,12 +22,12 @@ namespace {
 // The data files keep line ends as CR LF; the instructions box uses LF.
 QString withLfLineEnds(const Text& text)
 {
-    return fromCp1252(text).replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    return shownText(text).replace(QLatin1String("\r\n"), QLatin1String("\n"));
 }
 
 Text withCrLfLineEnds(QString text)
 {
-    return toCp1252(text.replace(QLatin1Char('\n'), QLatin1String("\r\n")));
+    return storedText(text.replace(QLatin1Char('\n'), QLatin1String("\r\n")));
 }
 
 // A selection as the box reports it holds paragraph separators for its line breaks.
@@ -41,15 +38,15 @@ QString plainText(QString selected)
 
 } // namespace
 
-RecipeEditor::RecipeEditor(PProperties& props, QMenu* ingredientPopup, QWidget* parent)
+RecipeEditor::RecipeEditor(const Texts& texts, QMenu* ingredientPopup, QWidget* parent)
     : QWidget(parent)
     , ui(std::make_unique<Ui::RecipeEditor>())
-    , props_(props)
+    , texts_(texts)
 {
     ui->setupUi(this);
-    ingredients_ = new IngredientList(ui->ingredientList, ingredientPopup);
-    picture_ = new PictureTab(props_);
-    statistics_ = new StatisticsTab(props_);
+    ingredients_ = new IngredientList(ui->ingredientList, new IngredientModel(this), ingredientPopup);
+    picture_ = new PictureTab(texts_);
+    statistics_ = new StatisticsTab(texts_);
     // The pages of their own forms carry their designed titles.
     ui->editorTabs->addTab(picture_, picture_->windowTitle());
     ui->editorTabs->addTab(statistics_, statistics_->windowTitle());
@@ -57,7 +54,7 @@ RecipeEditor::RecipeEditor(PProperties& props, QMenu* ingredientPopup, QWidget* 
 
     ui->instructionsEdit->installEventFilter(this);
     connect(ui->instructionsEdit, &QPlainTextEdit::textChanged, this, &RecipeEditor::onInstructionsEdited);
-    connect(statistics_, &StatisticsTab::servingsChanged, this, &RecipeEditor::fillIngredients);
+    connect(statistics_, &StatisticsTab::servingsChanged, ingredients_, &IngredientList::refill);
     connect(ui->editorTabs, &QTabWidget::currentChanged, this, &RecipeEditor::pageChanged);
 }
 
@@ -67,7 +64,7 @@ RecipeEditor::~RecipeEditor()
     disconnectChildren(this);
 }
 
-QTreeWidget* RecipeEditor::ingredientView() const
+QTreeView* RecipeEditor::ingredientView() const
 {
     return ui->ingredientList;
 }
@@ -83,41 +80,12 @@ void RecipeEditor::setRecipe(PRecipe* recipe)
 
 void RecipeEditor::refresh()
 {
-    fillIngredients();
+    // Without a recipe nothing here may name an ingredient that is gone.
+    ingredients_->refill();
     if (!recipe_)
         return;
     const QSignalBlocker quiet(ui->instructionsEdit);
     ui->instructionsEdit->setPlainText(withLfLineEnds(recipe_->Instructions));
-}
-
-void RecipeEditor::fillIngredients()
-{
-    QTreeWidget* view = ui->ingredientList;
-    const QSignalBlocker quiet(view);
-    // Without a recipe nothing here may name an ingredient that is gone.
-    view->clear();
-    if (!recipe_)
-        return;
-    const QLocale locale;
-    const QIcon icon = programIcon("product");
-    QList<QTreeWidgetItem*> rows;
-    for (PItem* node = recipe_->FirstChild; node; node = node->Next) {
-        auto* ingredient = as<PIngredient>(node);
-        if (!ingredient)
-            continue;
-        const Text& name = ingredient->Product ? ingredient->Product->Caption : ingredient->ProductNameText;
-        auto* row = new NodeItem(ingredient,
-                                 {fromCp1252(name), shownAmount(*ingredient, *recipe_, locale),
-                                  fromCp1252(ingredient->UnitName), fromCp1252(ingredient->Manner)});
-        row->setIcon(0, icon);
-        row->setCheckState(0, ingredient->Checked ? Qt::Checked : Qt::Unchecked);
-        row->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
-        rows.append(row);
-    }
-    view->addTopLevelItems(rows);
-    view->sortItems(0, Qt::AscendingOrder);
-    if (!rows.isEmpty())
-        view->setCurrentItem(view->topLevelItem(0));
 }
 
 void RecipeEditor::showIngredients()
@@ -140,7 +108,7 @@ void RecipeEditor::onInstructionsEdited()
         return;
     QPlainTextEdit* box = ui->instructionsEdit;
     const QString typed = box->toPlainText();
-    if (refuseUnkeepableText(window(), props_, typed)) {
+    if (refuseUnkeepableText(window(), texts_, typed)) {
         // Back to what is stored, the cursor where the refused text went in.
         const int position = box->textCursor().position();
         const QSignalBlocker quiet(box);

@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/properties.h"
+#include "model/item.h"
 #include "recipes/instruction_cleanup.h"
+#include "text/texts.h"
 
 #include <QWidget>
 
 #include <memory>
 
 class QMenu;
-class QTreeWidget;
+class QTreeView;
 
 namespace Ui {
 class RecipeEditor;
@@ -30,7 +31,7 @@ class RecipeEditor : public QWidget {
 
 public:
     // A right click into the ingredient list opens `ingredientPopup`.
-    RecipeEditor(PProperties& props, QMenu* ingredientPopup, QWidget* parent = nullptr);
+    RecipeEditor(const Texts& texts, QMenu* ingredientPopup, QWidget* parent = nullptr);
     ~RecipeEditor() override;
 
     // Shows `recipe`, or empties the editor without one.
@@ -45,19 +46,18 @@ public:
     void showInInstructions(const QString& text);
 
     IngredientList& ingredients() { return *ingredients_; }
-    QTreeWidget* ingredientView() const;
+    QTreeView* ingredientView() const;
 
 Q_SIGNALS:
     // Another page of the editor is shown.
     void pageChanged();
 
 private:
-    void fillIngredients();
     void onInstructionsEdited();
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     std::unique_ptr<Ui::RecipeEditor> ui;
-    PProperties& props_;
+    Texts texts_;
     PRecipe* recipe_ = nullptr;
     IngredientList* ingredients_;
     PictureTab* picture_;

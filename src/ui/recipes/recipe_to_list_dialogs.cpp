@@ -2,19 +2,14 @@
 #include "recipe_to_list_dialogs.h"
 
 #include "conflict_dialog.h"
+#include "model/value_limits.h"
 #include "platform/message_box.h"
+#include "platform/text_edge.h"
 #include "progress_window.h"
 #include "servings_dialog.h"
 #include "text/message_ids.h"
-#include "text/text_codec.h"
-
-#include "model/value_limits.h"
-#include "platform/message_box.h"
-#include "text/message_ids.h"
-#include "text/text_codec.h"
 
 #include <QLocale>
-
 #include <QScopedValueRollback>
 
 namespace listrel::ui {
@@ -22,7 +17,8 @@ namespace listrel::ui {
 RecipeToListDialogs::RecipeToListDialogs(PProperties& props, QWidget* window)
     : QObject(window)
     , props_(props)
-    , servings_(new ServingsDialog(props, window))
+    , texts_(props.texts())
+    , servings_(new ServingsDialog(texts_, window))
     , conflict_(new ConflictDialog(props, window))
     , progress_(new ProgressWindow(window))
 {
@@ -33,9 +29,8 @@ RecipeToListEnd RecipeToListDialogs::addRecipe(const PRecipe& recipe, Progress p
     const QScopedValueRollback shown(shown_, progress);
     const RecipeToListEnd end = addRecipeToList(recipe, props_.settings, *this);
     if (end == RecipeToListEnd::NothingTicked)
-        MessageBox::show(servings_->parentWidget(), MessageBox::Icon::Information,
-                         fromCp1252(props_.getMsg(msg::NoticeTitle)),
-                         fromCp1252(props_.getMsg(msg::RecipeNothingTicked)));
+        MessageBox::show(servings_->parentWidget(), MessageBox::Icon::Information, texts_.text(msg::NoticeTitle),
+                         texts_.text(msg::RecipeNothingTicked));
     return end;
 }
 
@@ -52,9 +47,8 @@ ConflictAnswer RecipeToListDialogs::conflict(const ConflictProposal& proposal)
 void RecipeToListDialogs::limitReached(const PProduct& product)
 {
     const QString limit = QLocale().toString(MaxAmount, 'f', 0);
-    MessageBox::show(qobject_cast<QWidget*>(parent()), MessageBox::Icon::Warning,
-                     fromCp1252(props_.getMsg(msg::WarningTitle)),
-                     fromCp1252(props_.getMsg(msg::AmountLimited)).arg(fromCp1252(product.Caption), limit));
+    MessageBox::show(qobject_cast<QWidget*>(parent()), MessageBox::Icon::Warning, texts_.text(msg::WarningTitle),
+                     texts_.text(msg::AmountLimited).arg(shownText(product.Caption), limit));
 }
 
 void RecipeToListDialogs::progress()

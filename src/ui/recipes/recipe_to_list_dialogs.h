@@ -36,6 +36,7 @@ public:
 
 private:
     PProperties& props_;
+    Texts texts_;
     ServingsDialog* servings_;
     ConflictDialog* conflict_;
     ProgressWindow* progress_;

@@ -85,7 +85,7 @@ void RecipeTreePanel::newCategory(PRecipeCat* parent)
 void RecipeTreePanel::deleteRecipe()
 {
     if (auto* recipe = as<PRecipe>(selectedNode()))
-        remove(recipe, msg(msg::DeleteRecipe));
+        remove(recipe, texts_.text(msg::DeleteRecipe));
 }
 
 void RecipeTreePanel::deleteCategory()
@@ -93,9 +93,9 @@ void RecipeTreePanel::deleteCategory()
     auto* category = as<PRecipeCat>(selectedNode());
     if (!category)
         return;
-    QString question = msg(msg::DeleteRecipeCategory);
+    QString question = texts_.text(msg::DeleteRecipeCategory);
     if (category->FirstChild)
-        question += QStringLiteral("\r\n\r\n") + msg(msg::DeleteRecipeCategoryContents);
+        question += QStringLiteral("\r\n\r\n") + texts_.text(msg::DeleteRecipeCategoryContents);
     remove(category, question);
 }
 
@@ -109,7 +109,7 @@ void RecipeTreePanel::deleteSelected()
 
 void RecipeTreePanel::remove(PItem* node, const QString& question)
 {
-    if (!MessageBox::ask(view()->window(), msg(msg::QuestionTitle), question))
+    if (!MessageBox::ask(view()->window(), texts_.text(msg::QuestionTitle), question))
         return;
     const PItem* next = neighbourOf(links().itemOf(node));
     Q_EMIT aboutToRemove(node);

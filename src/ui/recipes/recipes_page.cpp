@@ -11,13 +11,13 @@
 #include "platform/icons.h"
 #include "platform/message_box.h"
 #include "platform/page_commands.h"
+#include "platform/text_edge.h"
 #include "product_picker.h"
 #include "recipe_editor.h"
 #include "recipe_to_list_dialogs.h"
 #include "recipe_tree_panel.h"
 #include "recipes/recipe_tree.h"
 #include "text/message_ids.h"
-#include "text/text_codec.h"
 
 #include <QLayout>
 #include <QScopedValueRollback>
@@ -37,12 +37,13 @@ RecipesPage::RecipesPage(PProperties& props, RecipeToListDialogs& toList, QWidge
     : QWidget(parent)
     , ui(std::make_unique<Ui::RecipesPage>())
     , props_(props)
+    , texts_(props.texts())
     , toList_(toList)
 {
     ui->setupUi(this);
     tree_ = new RecipeTreePanel(props_, ui->recipePopup, ui->recipeCategoryPopup);
     picker_ = new ProductPicker(props_);
-    editor_ = new RecipeEditor(props_, ui->ingredientPopup);
+    editor_ = new RecipeEditor(texts_, ui->ingredientPopup);
     ingredients_ = new IngredientPanel(props_, *picker_, editor_->ingredients());
     ui->recipeSplitter->insertWidget(0, tree_);
     ui->recipeSplitter->insertWidget(1, picker_);
@@ -53,8 +54,8 @@ RecipesPage::RecipesPage(PProperties& props, RecipeToListDialogs& toList, QWidge
     ingredients_->hide();
     // The tree keeps its width when the window grows; the editor takes the rest.
     ui->recipeSplitter->setStretchFactor(2, 1);
-    newRecipeDialog_ = new NewRecipeDialog(props_, this);
-    findDialog_ = new FindDialog(props_, this);
+    newRecipeDialog_ = new NewRecipeDialog(texts_, this);
+    findDialog_ = new FindDialog(texts_, this);
 
     setIcons();
     ui->findNextRecipeAction->setEnabled(false);
@@ -147,7 +148,7 @@ QTreeWidget* RecipesPage::recipeView() const
     return tree_->view();
 }
 
-QTreeWidget* RecipesPage::ingredientView() const
+QTreeView* RecipesPage::ingredientView() const
 {
     return editor_->ingredientView();
 }
@@ -285,8 +286,8 @@ void RecipesPage::findRecipe()
     if (findHits_.hasNext())
         findNext();
     else
-        MessageBox::show(window(), MessageBox::Icon::Information, fromCp1252(props_.getMsg(msg::NoticeTitle)),
-                         fromCp1252(props_.getMsg(msg::NothingFound)));
+        MessageBox::show(window(), MessageBox::Icon::Information, texts_.text(msg::NoticeTitle),
+                         texts_.text(msg::NothingFound));
     ui->findNextRecipeAction->setEnabled(!findHits_.empty());
 }
 
@@ -294,9 +295,8 @@ void RecipesPage::findNext()
 {
     if (!findHits_.hasNext()) {
         if (!findHits_.empty()) {
-            const Texts texts = props_.texts();
-            MessageBox::show(window(), MessageBox::Icon::Information, texts.text(msg::NoticeTitle),
-                             texts.text(msg::NoMoreHits));
+            MessageBox::show(window(), MessageBox::Icon::Information, texts_.text(msg::NoticeTitle),
+                             texts_.text(msg::NoMoreHits));
             findHits_.rewind();
         }
         return;
@@ -305,7 +305,7 @@ void RecipesPage::findNext()
     ui->findNextRecipeAction->setEnabled(!findHits_.empty());
     tree_->select(recipe);
     // Found by its instructions: they are shown with the first place the text stands, in its letter case.
-    const QString inInstructions = fromCp1252(findDialog_->findComment());
+    const QString inInstructions = shownText(findDialog_->findComment());
     if (!inInstructions.isEmpty())
         editor_->showInInstructions(inInstructions);
 }
@@ -346,9 +346,8 @@ bool RecipesPage::hasRecipeCategory() const
 void RecipesPage::newRecipe()
 {
     if (!currentRecipeCat_) {
-        const Texts texts = props_.texts();
         if (!hasRecipeCategory()
-            && MessageBox::ask(window(), texts.text(msg::QuestionTitle), texts.text(msg::NoRecipeCategory)))
+            && MessageBox::ask(window(), texts_.text(msg::QuestionTitle), texts_.text(msg::NoRecipeCategory)))
             newCategory();
         return;
     }

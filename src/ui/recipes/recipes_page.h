@@ -9,6 +9,7 @@
 #include <memory>
 
 class QAction;
+class QTreeView;
 class QTreeWidget;
 
 namespace Ui {
@@ -60,7 +61,7 @@ public:
     PRecipeCat* currentRecipeCat() const { return currentRecipeCat_; }
     RecipeTreePanel& tree() { return *tree_; }
     QTreeWidget* recipeView() const;
-    QTreeWidget* ingredientView() const;
+    QTreeView* ingredientView() const;
 
     // The width of the recipe tree. One set before the page is first shown
     // waits for it, when the page has its own width to share.
@@ -98,6 +99,7 @@ private:
 
     std::unique_ptr<Ui::RecipesPage> ui;
     PProperties& props_;
+    Texts texts_;
     RecipeToListDialogs& toList_;
     RecipeTreePanel* tree_;
     ProductPicker* picker_;

@@ -8,16 +8,15 @@
 #include "platform/message_box.h"
 #include "recipes/recipe_to_list.h"
 #include "text/message_ids.h"
-#include "text/text_codec.h"
 
 #include <QPushButton>
 
 namespace listrel::ui {
 
-ServingsDialog::ServingsDialog(PProperties& props, QWidget* parent)
+ServingsDialog::ServingsDialog(const Texts& texts, QWidget* parent)
     : QDialog(parent)
     , ui(std::make_unique<Ui::ServingsDialog>())
-    , props_(props)
+    , texts_(texts)
 {
     ui->setupUi(this);
     KeyFilter::install(ui->servingsEdit, KeyRule::Digits);
@@ -33,7 +32,7 @@ ServingsDialog::~ServingsDialog() = default;
 std::optional<uint16_t> ServingsDialog::execute(uint16_t proposed)
 {
     servings_.reset();
-    applyCaptions(props_, {this});
+    applyCaptions(texts_, {this});
     ui->servingsEdit->setText(QString::number(proposed));
     ui->servingsEdit->selectAll();
     ui->servingsEdit->setFocus();
@@ -45,8 +44,7 @@ void ServingsDialog::onOkClicked()
 {
     const std::variant<uint16_t, int32_t> read = readServingsWanted(ui->servingsEdit->text());
     if (const auto* refusal = std::get_if<int32_t>(&read)) {
-        MessageBox::show(this, MessageBox::Icon::Information, fromCp1252(props_.getMsg(msg::NoticeTitle)),
-                         fromCp1252(props_.getMsg(*refusal)));
+        MessageBox::show(this, MessageBox::Icon::Information, texts_.text(msg::NoticeTitle), texts_.text(*refusal));
         ui->servingsEdit->setFocus();
         ui->servingsEdit->selectAll();
         return;

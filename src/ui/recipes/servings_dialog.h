@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/properties.h"
+#include "text/texts.h"
 
 #include <QDialog>
 
@@ -22,7 +22,7 @@ class ServingsDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit ServingsDialog(PProperties& props, QWidget* parent = nullptr);
+    explicit ServingsDialog(const Texts& texts, QWidget* parent = nullptr);
     ~ServingsDialog() override;
 
     // The servings confirmed, `proposed` offered first; none when the dialog was closed.
@@ -32,7 +32,7 @@ private:
     void onOkClicked();
 
     std::unique_ptr<Ui::ServingsDialog> ui;
-    PProperties& props_;
+    Texts texts_;
     std::optional<uint16_t> servings_;
 };
 

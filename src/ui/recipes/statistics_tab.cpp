@@ -6,10 +6,10 @@
 #include "grocery/product_entry.h"
 #include "platform/key_filter.h"
 #include "platform/message_box.h"
+#include "platform/text_edge.h"
 #include "recipes/recipe_fields.h"
 #include "recipes/recipe_nutrition.h"
 #include "text/message_ids.h"
-#include "text/text_codec.h"
 
 #include <QScopedValueRollback>
 
@@ -25,10 +25,10 @@ constexpr int TimeLength = 2;
 
 } // namespace
 
-StatisticsTab::StatisticsTab(PProperties& props, QWidget* parent)
+StatisticsTab::StatisticsTab(const Texts& texts, QWidget* parent)
     : QWidget(parent)
     , ui(std::make_unique<Ui::StatisticsTab>())
-    , props_(props)
+    , texts_(texts)
 {
     ui->setupUi(this);
     const std::pair<QLineEdit*, uint16_t PRecipe::*> nutrition[] = {{ui->energyEdit, &PRecipe::Energy},
@@ -57,14 +57,9 @@ StatisticsTab::StatisticsTab(PProperties& props, QWidget* parent)
 
 StatisticsTab::~StatisticsTab() = default;
 
-QString StatisticsTab::msg(int32_t id) const
-{
-    return fromCp1252(props_.getMsg(id));
-}
-
 void StatisticsTab::tell(int32_t message)
 {
-    MessageBox::show(window(), MessageBox::Icon::Information, msg(msg::NoticeTitle), msg(message));
+    MessageBox::show(window(), MessageBox::Icon::Information, texts_.text(msg::NoticeTitle), texts_.text(message));
 }
 
 void StatisticsTab::setRecipe(PRecipe* recipe)
@@ -116,9 +111,10 @@ void StatisticsTab::onServingsConfirmed()
     case ServingsChange::Step::Keep:
         break;
     case ServingsChange::Step::Ask:
-        if (MessageBox::ask(window(), msg(msg::QuestionTitle),
-                            msg(msg::ServingsQuestion) + QStringLiteral("\r\n\r\n") + msg(msg::ServingsQuestionStored)
-                                + QStringLiteral("\r\n") + msg(msg::ServingsQuestionShown)))
+        if (MessageBox::ask(window(), texts_.text(msg::QuestionTitle),
+                            texts_.text(msg::ServingsQuestion) + QStringLiteral("\r\n\r\n")
+                                + texts_.text(msg::ServingsQuestionStored) + QStringLiteral("\r\n")
+                                + texts_.text(msg::ServingsQuestionShown)))
             recipe->Servings = change.servings;
         break;
     case ServingsChange::Step::RefuseZero:
@@ -169,7 +165,7 @@ QStringList ingredientsWith(const RecipeNutrition& nutrition, NutritionGap gap)
         if (entry.gap != gap)
             continue;
         const PIngredient& ingredient = *entry.ingredient;
-        const QString name = fromCp1252(ingredient.Product ? ingredient.Product->Caption : ingredient.ProductNameText);
+        const QString name = shownText(ingredient.Product ? ingredient.Product->Caption : ingredient.ProductNameText);
         if (!names.contains(name))
             names.append(name);
     }
@@ -186,7 +182,7 @@ void StatisticsTab::onCalculateNutritionClicked()
     const RecipeNutrition nutrition = recipeNutrition(*recipe);
     const NutritionPerServing& values = nutrition.perServing;
     const QLocale locale;
-    QStringList paragraphs{msg(msg::NutritionPerServing)
+    QStringList paragraphs{texts_.text(msg::NutritionPerServing)
                                .arg(locale.toString(values.energy), locale.toString(values.carbo),
                                     locale.toString(values.protein), locale.toString(values.fat))};
     const std::pair<NutritionGap, int32_t> gapMessages[] = {
@@ -195,11 +191,11 @@ void StatisticsTab::onCalculateNutritionClicked()
         {NutritionGap::UnitsDoNotConvert, msg::NutritionUnitsDiffer}};
     for (const auto& [gap, message] : gapMessages)
         if (const QStringList names = ingredientsWith(nutrition, gap); !names.isEmpty())
-            paragraphs.append(msg(message).arg(names.join(QStringLiteral(", "))));
+            paragraphs.append(texts_.text(message).arg(names.join(QStringLiteral(", "))));
     if (nutrition.limited)
-        paragraphs.append(msg(msg::NutritionLimited));
-    paragraphs.append(msg(msg::NutritionStoreQuestion));
-    if (!MessageBox::ask(window(), msg(msg::QuestionTitle), paragraphs.join(QStringLiteral("\r\n\r\n"))))
+        paragraphs.append(texts_.text(msg::NutritionLimited));
+    paragraphs.append(texts_.text(msg::NutritionStoreQuestion));
+    if (!MessageBox::ask(window(), texts_.text(msg::QuestionTitle), paragraphs.join(QStringLiteral("\r\n\r\n"))))
         return;
     storeNutrition(*recipe, values);
     setRecipe(recipe);

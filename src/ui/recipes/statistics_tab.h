@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/properties.h"
+#include "model/item.h"
+#include "text/texts.h"
 
 #include <QWidget>
 
@@ -24,7 +25,7 @@ class StatisticsTab : public QWidget {
     Q_OBJECT
 
 public:
-    explicit StatisticsTab(PProperties& props, QWidget* parent = nullptr);
+    explicit StatisticsTab(const Texts& texts, QWidget* parent = nullptr);
     ~StatisticsTab() override;
 
     // Shows the values of `recipe`; without one, the boxes keep what they
@@ -44,10 +45,9 @@ private:
     // added nothing, and stores the values when the user agrees.
     void onCalculateNutritionClicked();
     void tell(int32_t message);
-    QString msg(int32_t id) const;
 
     std::unique_ptr<Ui::StatisticsTab> ui;
-    PProperties& props_;
+    Texts texts_;
     PRecipe* recipe_ = nullptr;
     // Set while a servings change is asked about: the box losing the focus
     // to the question must not ask again.
