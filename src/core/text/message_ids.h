@@ -257,6 +257,11 @@
     X(AmountLimited, 24612)         /* recipe to list: %1 the product, %2 the largest amount */                        \
     X(FoodLinesSkipped, 24613)      /* %1 lines of %2 longer than %3 characters left out */
 
+// Recipes from web pages.
+#define LISTREL_MESSAGES_WEB_RECIPES(X)                                                                                \
+    X(NoWebRecipe, 24701)     /* a web page without a recipe the program can read */                                   \
+    X(WebPageFileType, 24702) /* the name of web pages in the file dialog's filter */
+
 #define LISTREL_MESSAGES(X)                                                                                            \
     LISTREL_MESSAGES_APP(X)                                                                                            \
     LISTREL_MESSAGES_FILE_FAULTS(X)                                                                                    \
@@ -270,7 +275,8 @@
     LISTREL_MESSAGES_DOCUMENTS(X)                                                                                      \
     LISTREL_MESSAGES_CALENDAR(X)                                                                                       \
     LISTREL_MESSAGES_MAIL(X)                                                                                           \
-    LISTREL_MESSAGES_DATA_SAFETY(X)
+    LISTREL_MESSAGES_DATA_SAFETY(X)                                                                                    \
+    LISTREL_MESSAGES_WEB_RECIPES(X)
 
 namespace listrel::msg {
 
