@@ -60,10 +60,10 @@ QString line(const QString& html)
 // The lines of a text that may hold HTML, each on its own, without empty ones.
 void appendLines(const QString& html, QStringList& lines)
 {
-    for (const QStringView part : QStringView(htmlToText(html)).split(QLatin1Char('\n'))) {
-        const QString text = simplifiedLine(part);
-        if (!text.isEmpty())
-            lines.append(text);
+    const QString text = htmlToText(html);
+    for (const QStringView part : QStringView(text).split(QLatin1Char('\n'))) {
+        if (QString line = simplifiedLine(part); !line.isEmpty())
+            lines.append(std::move(line));
     }
 }
 
