@@ -136,6 +136,20 @@ TEST(SchemaRecipe, FindsRecipesInEveryShape)
         EXPECT_EQ(findSchemaRecipes(json(text)).size(), static_cast<size_t>(count)) << text;
 }
 
+// The earlier vocabulary of recipes (data-vocabulary.org), which old pages still write as microdata.
+TEST(SchemaRecipe, ReadsTheOlderNames)
+{
+    const SchemaRecipe read = readSchemaRecipe(json(R"({"@type": ["http://data-vocabulary.org/Recipe"],
+        "name": "Old", "ingredient": ["1 egg", "salt"], "instructions": "Boil.", "yield": "2",
+        "image": {"@id": "https://x.example/#primaryimage"}})")
+                                                   .toObject());
+    EXPECT_EQ(read.ingredients, QStringList({QStringLiteral("1 egg"), QStringLiteral("salt")}));
+    EXPECT_EQ(read.instructions, QStringList({QStringLiteral("Boil.")}));
+    EXPECT_EQ(read.yields, QStringList({QStringLiteral("2")}));
+    // A node of the page's data is no picture.
+    EXPECT_TRUE(read.image.isEmpty());
+}
+
 TEST(SchemaRecipe, ReadsTheFieldsInTheirForms)
 {
     const SchemaRecipe read = readSchemaRecipe(json(R"({

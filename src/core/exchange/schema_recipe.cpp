@@ -147,9 +147,12 @@ QString addressOf(const QJsonValue& value)
         return {};
     }
     const QJsonObject object = value.toObject();
-    for (const char* key : {"url", "contentUrl", "@id"})
+    for (const char* key : {"url", "contentUrl"})
         if (const QJsonValue address = object.value(QLatin1String(key)); address.isString())
             return address.toString().trimmed();
+    // An @id with a fragment names a node of the page's data ("#primaryimage"), not a file.
+    if (const QString id = object.value(QLatin1String("@id")).toString().trimmed(); !id.contains(QLatin1Char('#')))
+        return id;
     return {};
 }
 
@@ -203,6 +206,15 @@ std::optional<double> energyOf(const QJsonObject& nutrition)
     return energy;
 }
 
+// The value of the first of `keys` the object has.
+QJsonValue firstOf(const QJsonObject& object, std::initializer_list<const char*> keys)
+{
+    for (const char* key : keys)
+        if (const QJsonValue value = object.value(QLatin1String(key)); !value.isUndefined())
+            return value;
+    return QJsonValue(QJsonValue::Undefined);
+}
+
 std::optional<double> durationOf(const QJsonObject& recipe, const char* key)
 {
     return isoDurationMinutes(line(textOf(recipe.value(QLatin1String(key)))));
@@ -221,12 +233,10 @@ SchemaRecipe readSchemaRecipe(const QJsonObject& recipe)
 {
     SchemaRecipe read;
     read.name = propertyText(recipe, {"name", "headline", "alternativeHeadline"});
-    const QJsonValue ingredients = recipe.value(QLatin1String("recipeIngredient"));
-    collectIngredients(ingredients.isUndefined() ? recipe.value(QLatin1String("ingredients")) : ingredients,
-                       read.ingredients);
-    collectSteps(recipe.value(QLatin1String("recipeInstructions")), read.instructions, 0);
-    const QJsonValue yield = recipe.value(QLatin1String("recipeYield"));
-    collectYields(yield.isUndefined() ? recipe.value(QLatin1String("yield")) : yield, read.yields);
+    // The older names, which the earlier vocabulary of recipes and old pages use.
+    collectIngredients(firstOf(recipe, {"recipeIngredient", "ingredients", "ingredient"}), read.ingredients);
+    collectSteps(firstOf(recipe, {"recipeInstructions", "instructions"}), read.instructions, 0);
+    collectYields(firstOf(recipe, {"recipeYield", "yield"}), read.yields);
     read.minutes = durationOf(recipe, "totalTime");
     if (!read.minutes) {
         const auto preparation = durationOf(recipe, "prepTime");
