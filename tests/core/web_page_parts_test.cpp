@@ -36,6 +36,8 @@ TEST(PageScripts, FindsJsonLdScriptsAndTheAddressWithoutATree)
     EXPECT_EQ(scanPage("<meta property=og:url content=https://og.example/x><p itemscope>").canonicalAddress,
               "https://og.example/x");
     EXPECT_TRUE(scanPage("<p itemscope>").hasMicrodata);
+    EXPECT_EQ(
+        scanPage("<html><body><div><p>a<p>b<ul><li>c<li><b>d</b></ul><br><img src=x></div></body></html>").nesting, 5);
     for (const char* broken : {"", "<", "<script", "<script type=", "<script type=\"application/ld+json", "<!--",
                                "<link rel=canonical href="})
         EXPECT_TRUE(scanPage(broken).jsonLd.empty()) << broken;

@@ -235,6 +235,19 @@ TEST(WebRecipeReader, CutsLongNamesAndResetsValuesBeyondTheirRange)
     EXPECT_EQ(read.report.valuesReset, 4);
 }
 
+// A page nested thousands deep costs the HTML5 parser quadratic time; its microdata is not read.
+TEST(WebRecipeReader, LeavesTheMicrodataOfAPageNestedBeyondAnyRealOne)
+{
+    const auto nestedPage = [](int depth) {
+        std::string page = "<html><body>";
+        for (int level = 0; level < depth; ++level)
+            page += "<div>";
+        return page + "<div itemscope itemtype=\"https://schema.org/Recipe\"><h1 itemprop=\"name\">Deep</h1></div>";
+    };
+    EXPECT_EQ(readWebRecipes(nestedPage(990), "Imported").report.recipesRead, 1);
+    EXPECT_EQ(readWebRecipes(nestedPage(1000), "Imported").report.recipesRead, 0);
+}
+
 TEST(WebRecipeReader, TakesThePictureASavedPageKeptBesideIt)
 {
     QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/web-XXXXXX"));

@@ -102,6 +102,17 @@ size_t scriptEnd(std::string_view page, size_t from)
     return page.size();
 }
 
+// Whether an element of this name holds the elements after it until its
+// end tag: not the void elements, nor those the next of their kind ends.
+bool nests(std::string_view name)
+{
+    static constexpr std::string_view Flat[] = {
+        "area", "base", "br", "col", "embed", "hr", "img", "input", "link",   "meta",   "source", "track",
+        "wbr",  "p",    "li", "dt",  "dd",    "td", "th",  "tr",    "option", "script", "style",
+    };
+    return std::ranges::none_of(Flat, [&](std::string_view flat) { return equalIgnoringCase(name, flat); });
+}
+
 class Scanner {
 public:
     explicit Scanner(std::string_view page) : page_(page) {}
@@ -125,12 +136,20 @@ private:
             const size_t end = page_.find("-->", at + 4);
             return end == std::string_view::npos ? page_.size() : end + 3;
         }
-        size_t nameEnd = at + 1;
+        const bool closing = rest.starts_with('/');
+        const size_t nameStart = at + (closing ? 2 : 1);
+        size_t nameEnd = nameStart;
         while (nameEnd < page_.size() && !endsName(page_[nameEnd]))
             ++nameEnd;
-        const std::string_view name = page_.substr(at + 1, nameEnd - at - 1);
+        const std::string_view name = page_.substr(nameStart, nameEnd - nameStart);
         if (name.empty() || !((name[0] >= 'a' && name[0] <= 'z') || (name[0] >= 'A' && name[0] <= 'Z')))
             return at + 1;
+        if (nests(name)) {
+            depth_ += closing ? -1 : 1;
+            scripts_.nesting = std::max(scripts_.nesting, depth_);
+        }
+        if (closing)
+            return nameEnd;
         AttributeReader attributes(page_, nameEnd);
         if (equalIgnoringCase(name, "script"))
             return script(attributes);
@@ -179,6 +198,7 @@ private:
     std::string_view page_;
     PageScripts scripts_;
     std::string_view ogAddress_;
+    int depth_ = 0;
 };
 
 } // namespace

@@ -21,6 +21,11 @@ struct PageScripts {
     std::string_view canonicalAddress;
     // Whether the page mentions itemscope at all: only then may microdata hold a recipe.
     bool hasMicrodata = false;
+    // How deep the page's elements nest, as its tags tell: void elements and
+    // those that end where the next of their kind starts (p, li, td...) are
+    // not counted. An HTML5 parser takes ever longer on a page nested far
+    // beyond any real one.
+    int nesting = 0;
 };
 
 PageScripts scanPage(std::string_view page);

@@ -29,6 +29,10 @@ namespace {
 
 constexpr std::string_view LineEnd = "\r\n";
 constexpr double MinutesPerDay = 24 * 60;
+// Real pages nest their elements a few dozen deep; the HTML5 parser takes
+// quadratic time on a page nested thousands deep, which holds no recipe a
+// person reads.
+constexpr int MaxMicrodataNesting = 1000;
 
 bool isWebAddress(const QUrl& url)
 {
@@ -82,7 +86,8 @@ public:
         for (size_t script = 0; script < scripts.jsonLd.size(); ++script)
             for (const QJsonObject& recipe : findSchemaRecipes(readTolerantJson(scripts.jsonLd[script])))
                 addRecipe(readSchemaRecipe(recipe), scripts.jsonLdOffsets[script]);
-        if (imported_.report.recipesRead == 0 && imported_.report.skipped.empty() && scripts.hasMicrodata)
+        if (imported_.report.recipesRead == 0 && imported_.report.skipped.empty() && scripts.hasMicrodata
+            && scripts.nesting <= MaxMicrodataNesting)
             for (const QJsonObject& recipe : findSchemaRecipes(readMicrodata(page_)))
                 addRecipe(readSchemaRecipe(recipe), 0);
         imported_.recipes = recipes_.take();
