@@ -104,13 +104,30 @@ size_t scriptEnd(std::string_view page, size_t from)
 
 // Whether an element of this name holds the elements after it until its
 // end tag: not the void elements, nor those the next of their kind ends.
+// Asked of every tag of the page, so looked up by length first.
 bool nests(std::string_view name)
 {
-    static constexpr std::string_view Flat[] = {
-        "area", "base", "br", "col", "embed", "hr", "img", "input", "link",   "meta",   "source", "track",
-        "wbr",  "p",    "li", "dt",  "dd",    "td", "th",  "tr",    "option", "script", "style",
-    };
-    return std::ranges::none_of(Flat, [&](std::string_view flat) { return equalIgnoringCase(name, flat); });
+    constexpr size_t Longest = 6;
+    if (name.size() > Longest)
+        return true;
+    char bytes[Longest];
+    std::transform(name.begin(), name.end(), bytes, lowerAscii);
+    const std::string_view lower(bytes, name.size());
+    switch (lower.size()) {
+    case 1:
+        return lower != "p";
+    case 2:
+        return lower != "br" && lower != "hr" && lower != "li" && lower != "dt" && lower != "dd" && lower != "td"
+            && lower != "th" && lower != "tr";
+    case 3:
+        return lower != "col" && lower != "img" && lower != "wbr";
+    case 4:
+        return lower != "area" && lower != "base" && lower != "link" && lower != "meta";
+    case 5:
+        return lower != "embed" && lower != "input" && lower != "track" && lower != "style";
+    default:
+        return lower != "source" && lower != "option" && lower != "script";
+    }
 }
 
 class Scanner {
