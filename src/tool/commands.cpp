@@ -24,6 +24,12 @@ std::string kindNames()
     return names;
 }
 
+// The kinds whose readers find recipes in any text and report what they found.
+bool readsRecipesFromText(FileKind kind)
+{
+    return kind == FileKind::MealMaster || kind == FileKind::WebPage;
+}
+
 FileKind kindOf(const std::string& path, std::optional<FileKind> named)
 {
     const std::optional<FileKind> kind = named ? named : fileKindOfPath(localPath(path));
@@ -40,11 +46,13 @@ Document readDocumentFile(const std::string& path, FileKind kind, const CommandA
     const TextEncoding encoding = args.encoding.value_or(TextEncoding::Detect);
     Document document = readFile(
         path, kind, [&](std::string_view bytes) { return readDocument(bytes, kind, valuesReset, encoding, report); });
-    // MealMaster text is any text; one without a recipe is not a recipe file.
-    if (kind == FileKind::MealMaster && !document.front().root->FirstChild) {
+    // MealMaster text is any text and a web page any page; one without a recipe is not a recipe file.
+    if (readsRecipesFromText(kind) && !document.front().root->FirstChild) {
         FileError error(FileAction::Read, FileFault::WrongKind);
         error.setFile(localPath(path), kind);
-        throw error.withDetail("it holds no MealMaster recipe");
+        throw error.withDetail(kind == FileKind::MealMaster
+                                   ? "it holds no MealMaster recipe"
+                                   : "it holds no recipe (schema.org Recipe as JSON-LD or microdata)");
     }
     return document;
 }
@@ -57,8 +65,17 @@ RecipeFileFormat recipeFormatOf(const std::string& path)
     case FileKind::RecipeExchange:
         return RecipeFileFormat::RecipeExchange;
     default:
-        throw UsageError(path + ": convert takes .mmf and .rdat files");
+        throw UsageError(path + ": convert writes .mmf and .rdat files");
     }
+}
+
+// The kind of the file convert reads recipes from.
+FileKind recipeSourceOf(const std::string& path)
+{
+    const std::optional<FileKind> kind = fileKindOfPath(localPath(path));
+    if (kind != FileKind::MealMaster && kind != FileKind::RecipeExchange && kind != FileKind::WebPage)
+        throw UsageError(path + ": convert reads .mmf, .rdat, .html and .htm files");
+    return *kind;
 }
 
 // "FILE:LINE: recipe "NAME" left out (REASON)", one line for each.
@@ -91,7 +108,7 @@ void dumpCommand(const CommandArguments& args, std::ostream& out)
     const FileKind kind = kindOf(path, args.kind);
     MealMasterReport report;
     const Document document = readDocumentFile(path, kind, args, nullptr, &report);
-    writeDocumentJson(out, document, kind == FileKind::MealMaster ? &report : nullptr);
+    writeDocumentJson(out, document, readsRecipesFromText(kind) ? &report : nullptr);
     if (!out.flush())
         throw CommandError("cannot write the output");
 }
@@ -106,17 +123,19 @@ void checkCommand(const CommandArguments& args, std::ostream& out)
     out << path << ": ";
     if (kind == FileKind::MealMaster)
         out << "MealMaster text";
+    else if (kind == FileKind::WebPage)
+        out << "web page";
     else if (kind == FileKind::ListImport)
         out << "grocery list import";
     else
         out << "version " << FileVersion;
     for (const NamedTree& tree : document) {
         // The reader counted what it made; a walk over a large archive's nodes costs more than reading it.
-        const int64_t count = kind == FileKind::MealMaster ? mealMasterNodes(*tree.root, report)
-                                                           : countNodes(tree.root->FirstChild, false);
+        const int64_t count =
+            readsRecipesFromText(kind) ? mealMasterNodes(*tree.root, report) : countNodes(tree.root->FirstChild, false);
         out << ", " << tree.name << ' ' << count << (count == 1 ? " node" : " nodes");
     }
-    if (kind == FileKind::MealMaster) {
+    if (readsRecipesFromText(kind)) {
         writeCount(out, report.recipesRead, report.recipesRead == 1 ? "recipe read" : "recipes read", true);
         writeCount(out, static_cast<int64_t>(report.skipped.size()), "left out");
         writeCount(out, report.recipesWithReplacements, "with characters replaced");
@@ -139,12 +158,10 @@ void convertCommand(const CommandArguments& args, std::ostream& out)
 {
     const std::string& in = args.files.front();
     const std::string& target = args.files.back();
-    const RecipeFileFormat from = recipeFormatOf(in);
+    const FileKind from = recipeSourceOf(in);
     const RecipeFileFormat to = recipeFormatOf(target);
     MealMasterReport report;
-    Document document =
-        readDocumentFile(in, from == RecipeFileFormat::MealMaster ? FileKind::MealMaster : FileKind::RecipeExchange,
-                         args, nullptr, &report);
+    Document document = readDocumentFile(in, from, args, nullptr, &report);
     PItem* recipes = document.front().root.get();
     tickRecipesNamed(recipes, {});
     saveTickedRecipes(localPath(target), recipes, to);

@@ -3,6 +3,7 @@
 
 #include "exchange/mealmaster_reader.h"
 #include "exchange/recipe_exchange.h"
+#include "exchange/web_recipe_reader.h"
 #include "grocery/list_document.h"
 #include "grocery/list_import.h"
 #include "io/database_file.h"
@@ -55,6 +56,14 @@ Document readDocument(std::string_view bytes, FileKind kind, size_t* valuesReset
         return oneTree("RecipeTree", readRecipeExchange(bytes, valuesReset));
     case FileKind::MealMaster: {
         MealMasterImport read = readMealMaster(bytes, UncategorisedRecipes, encoding);
+        if (valuesReset)
+            *valuesReset += static_cast<size_t>(read.report.valuesReset);
+        if (report)
+            *report = std::move(read.report);
+        return oneTree("RecipeTree", std::move(read.recipes));
+    }
+    case FileKind::WebPage: {
+        WebRecipeImport read = readWebRecipes(bytes, UncategorisedRecipes);
         if (valuesReset)
             *valuesReset += static_cast<size_t>(read.report.valuesReset);
         if (report)

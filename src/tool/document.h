@@ -11,8 +11,8 @@
 #include <vector>
 
 // The files the program reads, read into named trees: the database, a
-// grocery list document, a recipe exchange file, MealMaster text and a
-// grocery list import. Their kinds are the program's (file_kinds.h).
+// grocery list document, a recipe exchange file, MealMaster text, a
+// grocery list import and the recipes of a web page. Their kinds are the program's (file_kinds.h).
 
 namespace listrel::tool {
 
@@ -34,7 +34,8 @@ std::string_view skipReasonText(SkippedRecipe::Reason reason);
 // Read by the program's own readers; raises a FileError for what they refuse.
 // The values they reset because they lay beyond their range are added to
 // `valuesReset`, when given. MealMaster text is read in `encoding`, and what
-// its reading found besides the recipes goes to `report` when one is given.
+// reading MealMaster text or a web page found besides the recipes goes to
+// `report` when one is given.
 Document readDocument(std::string_view bytes, FileKind kind, size_t* valuesReset = nullptr,
                       TextEncoding encoding = TextEncoding::Detect, MealMasterReport* report = nullptr);
 

@@ -14,7 +14,8 @@ namespace {
 constexpr std::string_view Usage = R"(usage: listrel-tool COMMAND ARGUMENTS
 
   dump FILE [--as KIND] [--encoding ENCODING]
-                             print the data file as JSON (UTF-8)
+                             print the data file as JSON (UTF-8); of a web
+                             page (.html, .htm) the recipes it describes
   check FILE [--as KIND] [--encoding ENCODING]
                              tell whether the data file reads, with its node
                              counts; for MealMaster text the recipes read and
@@ -22,7 +23,8 @@ constexpr std::string_view Usage = R"(usage: listrel-tool COMMAND ARGUMENTS
   copy IN OUT                read database IN and write it to OUT
   convert IN OUT [--encoding ENCODING]
                              convert recipes between MealMaster text (.mmf) and
-                             a recipe exchange file (.rdat), by the extensions
+                             a recipe exchange file (.rdat), by the extensions;
+                             IN may also be a web page (.html, .htm)
   make-database SOURCE OUT   build a database from a catalogue source text
   export FORMAT FILE OUT [--recipe NAME | --events] [--date YYYY-MM-DD]
                              write the grocery list of the list FILE (.glx), or
@@ -31,9 +33,9 @@ constexpr std::string_view Usage = R"(usage: listrel-tool COMMAND ARGUMENTS
                              export does with its default preferences in English
   --help                     show this text
 
-KIND is database, list, recipes, mealmaster or import; without --as the
-extension of FILE decides (.dat, .glx, .rdat, .mmf, .txt), in any letter
-case. ENCODING is what MealMaster text is read in: auto (a byte-order mark,
+KIND is database, list, recipes, mealmaster, import or webpage; without --as
+the extension of FILE decides (.dat, .glx, .rdat, .mmf, .txt, .html or .htm),
+in any letter case. ENCODING is what MealMaster text is read in: auto (a byte-order mark,
 else UTF-8 when the bytes are UTF-8, else windows-1252; the default), utf-8,
 utf-16, windows-1252 or cp437. FORMAT is one of: )";
 

@@ -156,8 +156,14 @@ TEST(RecipeFilesTool, ConvertTakesOnlyRecipeFiles)
     writeBytes(folder.dir.filePath("a.mmf"), TwoRecipes);
     const ToolRun run = runToolWith({"convert", folder.path("a.mmf"), folder.path("a.txt")});
     EXPECT_EQ(run.exitCode, WrongUsage);
-    EXPECT_NE(run.err.find("convert takes .mmf and .rdat files"), std::string::npos);
+    EXPECT_NE(run.err.find("convert writes .mmf and .rdat files"), std::string::npos);
     EXPECT_FALSE(QFile::exists(folder.dir.filePath("a.txt")));
+
+    writeBytes(folder.dir.filePath("b.txt"), TwoRecipes);
+    const ToolRun fromText = runToolWith({"convert", folder.path("b.txt"), folder.path("b.mmf")});
+    EXPECT_EQ(fromText.exitCode, WrongUsage);
+    EXPECT_NE(fromText.err.find("convert reads .mmf, .rdat, .html and .htm files"), std::string::npos);
+    EXPECT_FALSE(QFile::exists(folder.dir.filePath("b.mmf")));
 }
 
 } // namespace

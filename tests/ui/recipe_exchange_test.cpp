@@ -25,6 +25,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCursor>
 #include <QFile>
 #include <QGuiApplication>
 #include <QInputDialog>
@@ -43,6 +44,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace listrel {
@@ -252,6 +254,30 @@ TEST_F(RecipeExchangeTest, EverythingOrAWholeCategoryIsTickedAtOnceByButtonOrKey
     FileDialog::Script choose({path});
     trigger("importMealMasterAction");
     EXPECT_EQ(recipeCategory("Soups"), nullptr) << "cancelled";
+}
+
+TEST_F(RecipeExchangeTest, TheViewsAreBuiltAgainUnderTheWaitCursorAfterAnImport)
+{
+    program.main->findChild<QToolButton*>(QStringLiteral("recipesPageButton"))->click();
+    auto* recipeView = program.main->findChild<ui::RecipesPage*>()->recipeView();
+    std::vector<std::optional<Qt::CursorShape>> cursorsWhileBuilt;
+    const auto noteCursor = [&] {
+        const QCursor* cursor = QGuiApplication::overrideCursor();
+        cursorsWhileBuilt.push_back(cursor ? std::optional(cursor->shape()) : std::nullopt);
+    };
+    QObject::connect(recipeView->model(), &QAbstractItemModel::rowsInserted, recipeView, noteCursor);
+    answerNextDialog<RecipeTickDialog>([&](RecipeTickDialog& dialog) {
+        tick(dialog, "Breakfast");
+        part<QPushButton>(dialog, "okButton")->click();
+    });
+    FileDialog::Script choose({writeFile("two.mmf", TwoRecipes)});
+    trigger("importMealMasterAction");
+
+    ASSERT_NE(recipeCategory("Breakfast"), nullptr);
+    ASSERT_FALSE(cursorsWhileBuilt.empty());
+    for (const auto& shape : cursorsWhileBuilt)
+        EXPECT_EQ(shape, Qt::WaitCursor);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "the cursor is given back";
 }
 
 TEST_F(RecipeExchangeTest, DontAddLeavesOneIngredientOutAndAddNeedsACategory)

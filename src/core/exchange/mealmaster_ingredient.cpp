@@ -55,35 +55,13 @@ std::optional<std::string_view> continuation(std::string_view part)
     return trimmed(part.substr(first + 1), Blanks);
 }
 
-// The first `words` blank-separated words of `text` and what follows them.
-std::pair<std::string_view, std::string_view> firstWords(std::string_view text, int words)
-{
-    size_t end = 0;
-    for (int word = 0; word < words; ++word) {
-        while (end < text.size() && isBlankCharacter(text[end]))
-            ++end;
-        if (end == text.size())
-            return {};
-        while (end < text.size() && !isBlankCharacter(text[end]))
-            ++end;
-    }
-    return {text.substr(0, end), trimmed(text.substr(end), Blanks)};
-}
-
 // A unit written at the start of the name ("c. granulated sugar", "fl oz
-// milk", "can of tomatoes") goes to the unit when a name follows it. A
-// lone "x" is left: there it means "times".
+// milk", "can of tomatoes") goes to the unit when a name follows it.
 void takeUnitFromName(IngredientText& ingredient)
 {
-    for (const int words : {2, 1}) {
-        const auto [unit, rest] = firstWords(ingredient.name, words);
-        if (rest.empty() || unit == "x" || unit == "X")
-            continue;
-        if (const Unit* found = findUnit(unit)) {
-            ingredient.unit = found;
-            ingredient.name = rest.starts_with("of ") ? trimmed(rest.substr(3), Blanks) : rest;
-            return;
-        }
+    if (const auto found = leadingUnit(ingredient.name)) {
+        ingredient.unit = found->unit;
+        ingredient.name = found->rest;
     }
 }
 

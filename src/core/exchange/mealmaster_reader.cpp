@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exchange/mealmaster_reader.h"
 
+#include "exchange/imported_recipes.h"
 #include "exchange/imported_text.h"
 #include "exchange/line_cursor.h"
 #include "exchange/mealmaster_ingredient.h"
@@ -13,9 +14,7 @@
 #include "text/text_lines.h"
 
 #include <algorithm>
-#include <functional>
 #include <optional>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -25,12 +24,6 @@ namespace {
 
 constexpr std::string_view Blanks = " \t";
 constexpr std::string_view LineEnd = "\r\n";
-
-// The levels a tree stream would give the nodes, so that a recipe tree reads
-// alike from either kind of file.
-constexpr int32_t CategoryLevel = 1;
-constexpr int32_t RecipeLevel = 2;
-constexpr int32_t IngredientLevel = 3;
 
 // How long the name of a skipped recipe may be in the report.
 constexpr size_t SkippedNameLength = 80;
@@ -44,12 +37,6 @@ bool equalIgnoringCase(std::string_view text, std::string_view lower)
 {
     return text.size() == lower.size()
         && std::equal(text.begin(), text.end(), lower.begin(), [](char a, char b) { return lowerAscii(a) == b; });
-}
-
-// Cut to the longest name, without the blanks the cut may leave at its end.
-std::string cutName(std::string_view name, size_t length = MaxNameLength)
-{
-    return std::string(trimmed(name.substr(0, length), Blanks));
 }
 
 enum class Field { Title, Categories, Servings, Yield };
@@ -93,11 +80,6 @@ std::string_view categoryOf(std::string_view categories)
     return equalIgnoringCase(first, "none") ? std::string_view() : first;
 }
 
-struct TextHash {
-    using is_transparent = void;
-    size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
-};
-
 struct Line {
     std::string_view text;
     int64_t number = 0;
@@ -130,9 +112,7 @@ public:
         , uncategorised_(uncategorised)
         , replaced_(text.replacedLines())
         , binary_(text.binaryLines())
-        , root_(std::make_unique<PItem>())
     {
-        root_->Level = 0;
         report_.encoding = text.encoding();
     }
 
@@ -143,7 +123,7 @@ public:
             if (markerOf(line.text).kind == Marker::Start)
                 readRecipe(line);
         }
-        return {std::move(root_), std::move(report_)};
+        return {recipes_.take(), std::move(report_)};
     }
 
 private:
@@ -323,7 +303,7 @@ private:
     void startRecipe(const Header& header)
     {
         recipe_ = std::make_unique<PRecipe>();
-        recipe_->Level = RecipeLevel;
+        recipe_->Level = ImportedRecipeLevel;
         recipe_->Servings = servingsOf(header.servings ? *header.servings : header.yield.value_or(""));
         last_[0] = last_[1] = nullptr;
         ingredients_ = 0;
@@ -367,7 +347,7 @@ private:
             return;
         }
         auto* ingredient = emplaceChild<PIngredient>(recipe_.get());
-        ingredient->Level = IngredientLevel;
+        ingredient->Level = ImportedIngredientLevel;
         ++ingredients_;
         ingredient->Checked = true;
         ingredient->Amount = amountPerServing(text.quantity);
@@ -453,7 +433,8 @@ private:
         report_.recipesWithReplacements += replaced_.within(start_.offset, end);
         ++report_.recipesRead;
         report_.ingredientsRead += ingredients_;
-        appendChild(categoryNamed(header.category.empty() ? uncategorised_ : header.category), std::move(recipe_));
+        appendChild(recipes_.categoryNamed(header.category.empty() ? uncategorised_ : header.category),
+                    std::move(recipe_));
     }
 
     void skip(const Header& header, SkippedRecipe::Reason reason)
@@ -466,31 +447,13 @@ private:
         report_.skipped.push_back({cutName(name, SkippedNameLength), start_.number, reason});
     }
 
-    // Looked up without making a text, as every recipe asks.
-    PRecipeCat* categoryNamed(std::string_view name)
-    {
-        const std::string_view caption = trimmed(name.substr(0, MaxNameLength), Blanks);
-        char upper[MaxNameLength];
-        std::transform(caption.begin(), caption.end(), upper, [](char c) { return upperAscii(c); });
-        const std::string_view key(upper, caption.size());
-        if (const auto found = categories_.find(key); found != categories_.end())
-            return found->second;
-        auto* category = emplaceChild<PRecipeCat>(root_.get());
-        category->Caption = caption;
-        category->Level = CategoryLevel;
-        categories_.emplace(key, category);
-        return category;
-    }
-
     LineCursor lines_;
     std::optional<Line> held_;
     std::string_view uncategorised_;
     LineMarks replaced_;
     LineMarks binary_;
-    std::unique_ptr<PItem> root_;
+    ImportedRecipes recipes_;
     MealMasterReport report_;
-    // The categories made, by their names in upper case.
-    std::unordered_map<std::string, PRecipeCat*, TextHash, std::equal_to<>> categories_;
 
     // The recipe being read.
     Line start_;

@@ -17,6 +17,7 @@ constexpr FileKindInfo Kinds[] = {
         .kind = FileKind::Database,
         .name = "database",
         .extension = "dat",
+        .otherExtension = {},
         .filterText = {},
         .filterMessage = msg::DatabaseFileType,
         .mimeType = {},
@@ -31,6 +32,7 @@ constexpr FileKindInfo Kinds[] = {
         .kind = FileKind::GroceryList,
         .name = "list",
         .extension = "glx",
+        .otherExtension = {},
         .filterText = {},
         .filterMessage = msg::ListFileType,
         .mimeType = "application/x-listrel-grocery-list",
@@ -45,6 +47,7 @@ constexpr FileKindInfo Kinds[] = {
         .kind = FileKind::RecipeExchange,
         .name = "recipes",
         .extension = "rdat",
+        .otherExtension = {},
         .filterText = "rdat Recipe DAT File",
         .filterMessage = 0,
         .mimeType = "application/x-listrel-recipes",
@@ -59,6 +62,7 @@ constexpr FileKindInfo Kinds[] = {
         .kind = FileKind::MealMaster,
         .name = "mealmaster",
         .extension = "mmf",
+        .otherExtension = {},
         .filterText = "MealMaster File",
         .filterMessage = 0,
         .mimeType = "text/x-mealmaster",
@@ -73,6 +77,7 @@ constexpr FileKindInfo Kinds[] = {
         .kind = FileKind::ListImport,
         .name = "import",
         .extension = "txt",
+        .otherExtension = {},
         .filterText = {},
         .filterMessage = msg::ImportFileType,
         .mimeType = {},
@@ -83,7 +88,28 @@ constexpr FileKindInfo Kinds[] = {
         .contentHint = msg::ImportWrongFileHint,
         .wrongKindMessage = msg::ImportWrongFile,
     },
+    {
+        .kind = FileKind::WebPage,
+        .name = "webpage",
+        .extension = "html",
+        .otherExtension = "htm",
+        .filterText = {},
+        .filterMessage = msg::WebPageFileType,
+        // Every program opens web pages; the desktop is not told that this one does.
+        .mimeType = {},
+        .mimeComment = {},
+        .mimeParent = {},
+        .opensFromCommandLine = false,
+        .cannotOpenMessage = 0,
+        .contentHint = 0,
+        .wrongKindMessage = msg::NoWebRecipe,
+    },
 };
+
+QLatin1StringView latin1(std::string_view text)
+{
+    return QLatin1StringView(text.data(), qsizetype(text.size()));
+}
 
 } // namespace
 
@@ -101,8 +127,8 @@ std::optional<FileKind> fileKindOfPath(const QString& path)
 {
     const QString suffix = QFileInfo(path).suffix();
     for (const FileKindInfo& info : Kinds)
-        if (suffix.compare(QLatin1String(info.extension.data(), qsizetype(info.extension.size())), Qt::CaseInsensitive)
-            == 0)
+        if (suffix.compare(latin1(info.extension), Qt::CaseInsensitive) == 0
+            || (!info.otherExtension.empty() && suffix.compare(latin1(info.otherExtension), Qt::CaseInsensitive) == 0))
             return info.kind;
     return std::nullopt;
 }
@@ -116,11 +142,11 @@ std::optional<FileKind> fileKindNamed(std::string_view name)
 QString fileDialogFilter(FileKind kind, const Texts& texts)
 {
     const FileKindInfo& info = fileKindInfo(kind);
-    const QString description = info.filterMessage
-        ? texts.text(info.filterMessage)
-        : QString::fromLatin1(info.filterText.data(), qsizetype(info.filterText.size()));
-    return description + QStringLiteral(" (*.") + QLatin1String(info.extension.data(), qsizetype(info.extension.size()))
-        + QLatin1Char(')');
+    const QString description = info.filterMessage ? texts.text(info.filterMessage) : QString(latin1(info.filterText));
+    QString filter = description + QStringLiteral(" (*.") + latin1(info.extension);
+    if (!info.otherExtension.empty())
+        filter += QStringLiteral(" *.") + latin1(info.otherExtension);
+    return filter + QLatin1Char(')');
 }
 
 } // namespace listrel

@@ -18,14 +18,16 @@ namespace listrel {
 
 class Texts;
 
-enum class FileKind : uint8_t { Database, GroceryList, RecipeExchange, MealMaster, ListImport };
+enum class FileKind : uint8_t { Database, GroceryList, RecipeExchange, MealMaster, ListImport, WebPage };
 
 struct FileKindInfo {
     FileKind kind;
     // How listrel-tool names it (--as).
     std::string_view name;
-    // The extension, lower case, without the dot.
+    // The extension, lower case, without the dot, and another one the kind
+    // is known by ("htm" beside "html"), empty when there is none.
     std::string_view extension;
+    std::string_view otherExtension;
     // The description in the file dialogs' filter: a message of the current
     // language where `filterMessage` is set, this text otherwise.
     std::string_view filterText;
@@ -53,7 +55,7 @@ const FileKindInfo& fileKindInfo(FileKind kind);
 std::optional<FileKind> fileKindOfPath(const QString& path);
 // By the name listrel-tool gives it.
 std::optional<FileKind> fileKindNamed(std::string_view name);
-// The file dialogs' filter of a kind: "Grocery lists (*.glx)".
+// The file dialogs' filter of a kind: "Grocery lists (*.glx)", "Web pages (*.html *.htm)".
 QString fileDialogFilter(FileKind kind, const Texts& texts);
 
 } // namespace listrel

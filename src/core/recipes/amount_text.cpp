@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "recipes/amount_text.h"
 
+#include "recipes/unit_table.h"
+#include "text/text_lines.h"
+
 #include <cmath>
+#include <utility>
 
 namespace listrel {
 
@@ -178,6 +182,21 @@ private:
     size_t at_ = 0;
 };
 
+// The first `words` blank-separated words of `text` and what follows them.
+std::pair<std::string_view, std::string_view> firstWords(std::string_view text, int words)
+{
+    size_t end = 0;
+    for (int word = 0; word < words; ++word) {
+        while (end < text.size() && isBlank(text[end]))
+            ++end;
+        if (end == text.size())
+            return {};
+        while (end < text.size() && !isBlank(text[end]))
+            ++end;
+    }
+    return {text.substr(0, end), trimmed(text.substr(end), " \t")};
+}
+
 } // namespace
 
 std::optional<LeadingAmount> leadingAmount(std::string_view text)
@@ -200,6 +219,18 @@ std::optional<double> readAmountText(std::string_view text)
     if (!read || !std::isfinite(value) || scanner.position() != text.size())
         return std::nullopt;
     return value;
+}
+
+std::optional<LeadingUnit> leadingUnit(std::string_view text)
+{
+    for (const int words : {2, 1}) {
+        const auto [unit, rest] = firstWords(text, words);
+        if (rest.empty() || unit == "x" || unit == "X")
+            continue;
+        if (const Unit* found = findUnit(unit))
+            return LeadingUnit{found, rest.starts_with("of ") ? trimmed(rest.substr(3), " \t") : rest};
+    }
+    return std::nullopt;
 }
 
 } // namespace listrel

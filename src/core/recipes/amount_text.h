@@ -12,8 +12,11 @@
 // - fractions "1/2", "1 / 2" and the code page's "¼", "½", "¾";
 // - mixed numbers "1 1/2", "1-1/2", "1½", "1 ½";
 // - ranges, which count by their first value: "1-2", "1 1/2 - 2", "2 to 3".
+// And the unit written after an amount, by the one unit table.
 
 namespace listrel {
+
+struct Unit;
 
 struct LeadingAmount {
     double value = 0;
@@ -29,5 +32,17 @@ std::optional<LeadingAmount> leadingAmount(std::string_view text);
 // The amount that is all of `text` but the blanks around it; none for an
 // empty text or one with anything else in it.
 std::optional<double> readAmountText(std::string_view text);
+
+struct LeadingUnit {
+    const Unit* unit = nullptr;
+    // What follows the unit, without the blanks around it and an "of" after
+    // the unit ("can of tomatoes").
+    std::string_view rest;
+};
+
+// A unit of the unit table written as the first one or two words of `text`
+// ("c. granulated sugar", "fl oz milk", "EL Zucker") when a name follows it;
+// none otherwise. A lone "x" is no unit there: it means "times".
+std::optional<LeadingUnit> leadingUnit(std::string_view text);
 
 } // namespace listrel

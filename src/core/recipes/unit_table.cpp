@@ -16,8 +16,9 @@ namespace {
 
 struct Entry {
     Unit unit;
-    // Further spellings besides the name and the code, in lower case and
-    // without periods, each after a "|"; plurals in "s" and "es" need no entry.
+    // Further spellings besides the name and the code, English and German,
+    // in lower case and without periods, each after a "|"; plurals in "s"
+    // and "es" need no entry.
     std::string_view spellings;
 };
 
@@ -29,19 +30,28 @@ constexpr std::array Entries = {
     Entry{{"small", "sm"}, ""},
     Entry{{"medium", "md"}, "|med"},
     Entry{{"large", "lg"}, "|lrg"},
-    Entry{{"can", "cn"}, "|tin"},
-    Entry{{"pack", "pk"}, "|pkg|package|packet"},
-    Entry{{"pinch", "pn"}, ""},
+    Entry{{"can", "cn"}, "|tin|dose|dosen"},
+    Entry{{"pack", "pk"},
+          "|pkg|package|packet|packung|packungen|p\xE4"
+          "ckchen|pck"},
+    Entry{{"pinch", "pn"}, "|prise|prisen"},
     Entry{{"drop", "dr"}, ""},
     Entry{{"dash", "ds"}, ""},
     Entry{{"carton", "ct"}, ""},
-    Entry{{"bunch", "bn"}, ""},
-    Entry{{"slice", "sl"}, ""},
-    Entry{{"piece", "ea"}, "|each|pc|pcs"},
-    Entry{{"tsp", "ts"}, "|tspn|teasp|teaspoon"},
-    Entry{{"tbsp", "tb"}, "|tbs|tbl|tbls|tblsp|tablespoon"},
+    Entry{{"bunch", "bn"}, "|bund|bunde"},
+    Entry{{"slice", "sl"}, "|scheibe|scheiben"},
+    Entry{{"piece", "ea"},
+          "|each|pc|pcs|st\xFC"
+          "ck|st\xFC"
+          "cke|stk"},
+    Entry{{"tsp", "ts"},
+          "|tspn|teasp|teaspoon|tl|teel\xF6"
+          "ffel"},
+    Entry{{"tbsp", "tb"},
+          "|tbs|tbl|tbls|tblsp|tablespoon|el|essl\xF6"
+          "ffel"},
     Entry{{"fl oz", "fl"}, "|floz|fluid oz|fluid ounce"},
-    Entry{{"cup", "c"}, ""},
+    Entry{{"cup", "c"}, "|tasse|tassen"},
     Entry{{"pint", "pt"}, ""},
     Entry{{"quart", "qt"}, ""},
     Entry{{"gallon", "ga"}, "|gal"},

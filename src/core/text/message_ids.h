@@ -253,6 +253,22 @@
     X(AmountLimited, 24612)         /* recipe to list: %1 the product, %2 the largest amount */                        \
     X(FoodLinesSkipped, 24613)      /* %1 lines of %2 longer than %3 characters left out */
 
+// Recipes from web pages.
+#define LISTREL_MESSAGES_WEB_RECIPES(X)                                                                                \
+    X(NoWebRecipe, 24701)              /* a web page without a recipe the program can read */                          \
+    X(WebPageFileType, 24702)          /* the name of web pages in the file dialog's filter */                         \
+    X(DownloadFailed, 24703)           /* a page or picture not fetched: %1 the address, %2 the reason */              \
+    X(DownloadNotWebAddress, 24704)    /* ... it is no http or https address */                                        \
+    X(DownloadTooManyRedirects, 24705) /* ... more redirects than %1 */                                                \
+    X(DownloadUnsafeRedirect, 24706)   /* ... a redirect to %1, another scheme or from https to http */                \
+    X(DownloadTimeout, 24707)          /* ... not there within %1 seconds */                                           \
+    X(DownloadTooLarge, 24708)         /* ... larger than %1 MB */                                                     \
+    X(DownloadNotAPage, 24709)         /* ... of the type %1, no web page */                                           \
+    X(DownloadNotAPicture, 24710)      /* ... of the type %1, no picture */                                            \
+    X(DownloadHttpError, 24711)        /* ... the server answered with the status %1 */                                \
+    X(DownloadNoAnswer, 24712)         /* ... no answer, %1 the network's reason */                                    \
+    X(DownloadCancelled, 24713)        /* ... the user cancelled */
+
 // A recipe's nutrition worked out from its ingredients.
 #define LISTREL_MESSAGES_NUTRITION(X)                                                                                  \
     X(NutritionPerServing, 24801)    /* %1 kcal, %2 g carbohydrates, %3 g protein, %4 g fat per serving */             \
@@ -296,6 +312,7 @@
     LISTREL_MESSAGES_CALENDAR(X)                                                                                       \
     LISTREL_MESSAGES_MAIL(X)                                                                                           \
     LISTREL_MESSAGES_DATA_SAFETY(X)                                                                                    \
+    LISTREL_MESSAGES_WEB_RECIPES(X)                                                                                    \
     LISTREL_MESSAGES_NUTRITION(X)                                                                                      \
     LISTREL_MESSAGES_LIST_IMPORT(X)                                                                                    \
     LISTREL_MESSAGES_NEW_PLACES(X)                                                                                     \

@@ -11,6 +11,7 @@
 #include "io/file_kinds.h"
 #include "io/files.h"
 #include "merge_prompter.h"
+#include "platform/busy_cursor.h"
 #include "platform/file_dialog.h"
 #include "platform/file_error_box.h"
 #include "platform/message_box.h"
@@ -182,6 +183,8 @@ ImportMergeResult RecipeExchangeCommands::mergeTicked(PItem* imported)
         result = mergeImportedRecipes(props_.Trees.RecipeTree.get(), props_.Trees.GroceryTree.get(), imported,
                                       props_.settings.PromptImport, prompter);
     }
+    // A large import leaves many rows to lay out, which takes a moment after the progress window closes.
+    const BusyCursor busy;
     grocery_.rebuild();
     recipes_.showRecipe(result.lastRecipe);
     return result;
