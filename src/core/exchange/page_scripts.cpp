@@ -4,6 +4,7 @@
 #include "text/text_lines.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 namespace listrel {
@@ -110,9 +111,10 @@ bool nests(std::string_view name)
     constexpr size_t Longest = 6;
     if (name.size() > Longest)
         return true;
-    char bytes[Longest];
-    std::transform(name.begin(), name.end(), bytes, lowerAscii);
-    const std::string_view lower(bytes, name.size());
+    std::array<char, Longest> bytes{};
+    for (size_t i = 0; i < name.size(); ++i)
+        bytes[i] = lowerAscii(name[i]);
+    const std::string_view lower(bytes.data(), name.size());
     switch (lower.size()) {
     case 1:
         return lower != "p";
