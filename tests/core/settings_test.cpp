@@ -343,12 +343,32 @@ TEST(WindowLayoutFirstStart, TheWindowTakesMostOfTheScreenCentred)
     };
     for (const auto& c : cases) {
         WindowLayout designed;
-        fitFirstStart(designed, c.screen);
+        fitFirstStart(designed, c.screen, false);
         EXPECT_EQ(QRect(designed.Left, designed.Top, designed.Width, designed.Height), c.window);
     }
     WindowLayout unknown;
-    fitFirstStart(unknown, QRect());
+    fitFirstStart(unknown, QRect(), true);
     EXPECT_EQ(unknown.Width, WindowLayout().Width) << "no screen known: as designed";
+}
+
+TEST(WindowLayoutFirstStart, TheCatalogueBesideTheListShowsEveryColumn)
+{
+    const struct {
+        bool verticalView;
+        std::vector<int32_t> columns;
+        int32_t catalogue;
+    } cases[] = {
+        {true, {130, 52, 60, 60, 60}, 386},                       // every column and the frame
+        {true, {900, 900}, (1440 - 160) / 2},                     // never more than half of what the tree leaves
+        {true, {50}, WindowLayout().Splitter2},                   // a designed pane that is wide enough stays
+        {false, {130, 52, 60, 60, 60}, WindowLayout().Splitter2}, // the list below: a height
+    };
+    for (const auto& c : cases) {
+        WindowLayout designed;
+        designed.BColumns = c.columns;
+        fitFirstStart(designed, QRect(0, 0, 1600, 1000), c.verticalView);
+        EXPECT_EQ(designed.Splitter2, c.catalogue);
+    }
 }
 
 TEST_F(SettingsFileTest, UnusableSizesFallBackToTheDesignedOnes)
@@ -380,13 +400,14 @@ TEST_F(SettingsFileTest, SavedWindowStateFollowsHowTheWindowWasLeft)
 
     saveWindowLayout(windowStyle, current, WindowShow::Maximised);
     EXPECT_EQ(stored("WindowStyle/WindowState").toInt(), 1);
-    EXPECT_EQ(stored("WindowStyle/Width").toInt(), 640);
-    EXPECT_EQ(stored("WindowStyle/Height").toInt(), 452);
+    EXPECT_EQ(stored("WindowStyle/Width").toInt(), 1000) << "the size it returns to";
+    EXPECT_EQ(stored("WindowStyle/Height").toInt(), 700);
 
     windowStyle.writeInteger("WindowState", 0);
+    current.Height = 1050;
     saveWindowLayout(windowStyle, current, WindowShow::Minimised);
     EXPECT_EQ(stored("WindowStyle/WindowState").toInt(), 0);
-    EXPECT_EQ(stored("WindowStyle/Height").toInt(), 700);
+    EXPECT_EQ(stored("WindowStyle/Height").toInt(), 1050);
     EXPECT_EQ(stored("WindowStyle/EColumn3").toInt(), 200);
 }
 

@@ -164,7 +164,9 @@ TEST(MainWindow, LanguageMenuSwitchesEveryCaptionAndIsKeptAtShutdown)
     EXPECT_EQ(child<QTreeWidget>(program, "catalogueList")->headerItem()->text(0), "Produkte");
     EXPECT_EQ(child<QTreeWidget>(program, "basketList")->headerItem()->text(0), "Einkaufsliste");
     EXPECT_EQ(child<QTreeWidget>(program, "basketList")->headerItem()->text(7), "Eiw.");
-    EXPECT_EQ(child<QTreeWidget>(program, "catalogueList")->headerItem()->text(3), QLocale().currencySymbol());
+    const QString currency = QLocale().currencySymbol();
+    EXPECT_EQ(child<QTreeWidget>(program, "catalogueList")->headerItem()->text(3),
+              currency.isEmpty() ? "Preis" : currency);
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), "&Ja") << "Qt's own buttons follow";
     EXPECT_TRUE(program.boxes.shown().isEmpty());
 
@@ -367,6 +369,25 @@ TEST(MainWindowLayout, RecipeTreeWidthAndIngredientColumnsAreKeptBetweenRuns)
     EXPECT_FALSE(openSettingsFile()->contains("WindowStyle/RColumn3")) << "three columns are kept";
 }
 
+TEST(MainWindowCaptions, ThePriceColumnShowsTheCurrencyOrWithoutOneItsCaption)
+{
+    const QLocale before;
+    const std::pair<QLocale, QString> cases[] = {
+        {QLocale(QLocale::German, QLocale::Germany), QString::fromUtf8("€")},
+        {QLocale::c(), "Price"},
+    };
+    for (const auto& [locale, header] : cases) {
+        QLocale::setDefault(locale);
+        test::ProgramFixture program;
+        writeSampleDatabase(program.path("database.dat"));
+        ASSERT_TRUE(program.start());
+        EXPECT_EQ(child<QTreeWidget>(program, "catalogueList")->headerItem()->text(3), header);
+        EXPECT_EQ(child<QTreeWidget>(program, "basketList")->headerItem()->text(3), header);
+        program.main->finish();
+    }
+    QLocale::setDefault(before);
+}
+
 TEST(MainWindowLayout, FirstStartIsMaximisedAndAPasswordThatCannotBeKeptIsToldOnce)
 {
     test::ProgramFixture program;
@@ -374,6 +395,9 @@ TEST(MainWindowLayout, FirstStartIsMaximisedAndAPasswordThatCannotBeKeptIsToldOn
     writeSampleDatabase(program.path("database.dat"));
     ASSERT_TRUE(program.start());
     EXPECT_TRUE(program.main->windowState() & Qt::WindowMaximized);
+    // Where the window cannot be maximised (no window manager) it still fills most of the screen.
+    const QRect area = program.main->screen()->availableGeometry();
+    EXPECT_EQ(program.main->normalGeometry().size(), QSize(area.width() * 9 / 10, area.height() * 9 / 10));
 
     for (const char* password : {"first", "second"}) {
         QTimer::singleShot(0, program.main.get(), [&] {

@@ -4,6 +4,7 @@
 #include <QSize>
 
 #include <algorithm>
+#include <numeric>
 #include <string>
 
 namespace listrel {
@@ -59,7 +60,7 @@ int32_t clampTo(int32_t value, int32_t low, int32_t high)
 
 } // namespace
 
-void fitFirstStart(WindowLayout& designed, const QRect& screen)
+void fitFirstStart(WindowLayout& designed, const QRect& screen, bool verticalView)
 {
     if (screen.isEmpty())
         return;
@@ -68,6 +69,13 @@ void fitFirstStart(WindowLayout& designed, const QRect& screen)
     designed.Height = std::max(MinimumWindowHeight, screen.height() * 9 / 10);
     designed.Left = screen.x() + (screen.width() - designed.Width) / 2;
     designed.Top = screen.y() + (screen.height() - designed.Height) / 2;
+    if (verticalView) {
+        // The columns plus the view's frame and its vertical scroll bar.
+        constexpr int32_t frameAndScrollBar = 24;
+        const int32_t columns = std::accumulate(designed.BColumns.begin(), designed.BColumns.end(), 0);
+        const int32_t half = (designed.Width - designed.Splitter1) / 2;
+        designed.Splitter2 = std::max(designed.Splitter2, std::min(columns + frameAndScrollBar, half));
+    }
 }
 
 WindowLayout fitToScreen(WindowLayout layout, const QRect& screen, bool verticalView)
@@ -119,10 +127,9 @@ WindowLayout loadWindowLayout(SettingsStore& store, const WindowLayout& designed
 
 void saveWindowLayout(SettingsStore& store, const WindowLayout& current, WindowShow show)
 {
-    const WindowLayout designed;
     const bool maximised = show == WindowShow::Maximised;
-    store.writeInteger("Height", maximised ? designed.Height : current.Height);
-    store.writeInteger("Width", maximised ? designed.Width : current.Width);
+    store.writeInteger("Height", current.Height);
+    store.writeInteger("Width", current.Width);
     if (show != WindowShow::Minimised)
         store.writeInteger("WindowState", maximised ? 1 : 0);
     store.writeInteger("Splitter2", current.Splitter2);

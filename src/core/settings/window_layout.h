@@ -57,12 +57,13 @@ WindowLayout fitToScreen(WindowLayout layout, const QRect& screen, bool vertical
 
 // The designed layout's normal size and position for a first start on a
 // screen whose available area is `screen`: most of it, centred, so that the
-// tool bars and the catalogue's columns have room. An empty `screen`
-// changes nothing.
-void fitFirstStart(WindowLayout& designed, const QRect& screen);
+// tool bars have room; in the vertical view the catalogue beside the list is
+// wide enough for all its designed columns (BColumns), up to half of what the
+// tree leaves. An empty `screen` changes nothing.
+void fitFirstStart(WindowLayout& designed, const QRect& screen, bool verticalView);
 
-// Writes the layout. A maximised window is stored as maximised with the
-// designed normal size; a minimised one keeps the stored window state.
+// Writes the layout. A maximised window is stored as maximised with its normal
+// size, the one it returns to; a minimised one keeps the stored window state.
 void saveWindowLayout(SettingsStore& windowStyle, const WindowLayout& current, WindowShow show);
 
 } // namespace listrel

@@ -399,7 +399,7 @@ void MainWindow::loadPreferences()
     const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->availableGeometry() : QRect();
     // A first start has no stored layout: the designed one fills most of the screen.
-    fitFirstStart(designed, area);
+    fitFirstStart(designed, area, props_.settings.VerticalView);
     layout_ = fitToScreen(loadWindowLayout(settingsFile_.windowStyle(), designed), area, props_.settings.VerticalView);
     applyWindowLayout();
     // Values created or corrected are kept at once; what could not be used is told once.
@@ -430,7 +430,7 @@ void MainWindow::keepSettings()
 WindowLayout MainWindow::currentLayout() const
 {
     WindowLayout layout = layout_;
-    const QRect normal = isMinimized() ? normalGeometry() : geometry();
+    const QRect normal = isMinimized() || isMaximized() ? normalGeometry() : geometry();
     layout.Width = normal.width();
     layout.Height = normal.height();
     layout.Top = pos().y();
@@ -459,13 +459,14 @@ void MainWindow::takeColumnWidths(WindowLayout& layout) const
 
 void MainWindow::applyWindowLayout()
 {
-    if (layout_.WindowState == 1) {
+    // The normal geometry comes first, also under a maximised window: it is what
+    // the window returns to, and all it gets on a desktop that cannot maximise.
+    resize(layout_.Width, layout_.Height);
+    move(layout_.Left, layout_.Top);
+    if (layout_.WindowState == 1)
         setWindowState(Qt::WindowMaximized);
-    } else if (layout_.WindowState == 0) {
-        resize(layout_.Width, layout_.Height);
-        move(layout_.Left, layout_.Top);
+    else if (layout_.WindowState == 0)
         setWindowState(Qt::WindowNoState);
-    }
     const auto setWidths = [](QTreeView* view, const std::vector<int32_t>& widths) {
         for (size_t column = 0; column < widths.size(); ++column)
             view->setColumnWidth(static_cast<int>(column), widths[column]);

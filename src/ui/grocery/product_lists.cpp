@@ -125,6 +125,9 @@ void ProductLists::showColumns(const Settings& settings)
 
 void ProductLists::setPriceHeader(const QString& currency)
 {
+    // A locale without a currency (such as C) leaves the column its caption.
+    if (currency.isEmpty())
+        return;
     for (QTreeWidget* view : {catalogue_, basket_})
         view->headerItem()->setText(3, currency);
 }
