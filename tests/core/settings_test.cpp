@@ -6,6 +6,7 @@
 #include "settings/window_layout.h"
 
 #include <QDir>
+#include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -51,16 +52,22 @@ protected:
         ASSERT_EQ(settings.read(), std::nullopt);
     }
 
-    // A value as QSettings reads it once the settings are written.
+    // A value as QSettings reads it once the settings are written. QSettings
+    // keeps what it read of a file while its size and time stay the same, so
+    // two writes of equal length within one tick would show the first: each
+    // look goes through a copy of its own.
     QVariant stored(const QString& key)
     {
         EXPECT_EQ(settings.write(), std::nullopt);
-        const QSettings file(path, QSettings::IniFormat);
+        const QString copy = dir.filePath(QString("look-%1.ini").arg(++looks));
+        EXPECT_TRUE(QFile::copy(path, copy));
+        const QSettings file(copy, QSettings::IniFormat);
         EXPECT_EQ(file.status(), QSettings::NoError);
         return file.value(key);
     }
 
     QTemporaryDir dir;
+    int looks = 0;
     const QString path = dir.filePath("Brenvik/Listrel.ini");
     SettingsFile settings{path};
     SettingsStore& main = settings.main();
