@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace listrel {
 namespace {
 
@@ -66,6 +69,24 @@ TEST(DatabaseFile, SaveAndLoadKeepShapeAndIngredientLinks)
     EXPECT_EQ(countNodes(loaded.UnitList->FirstChild, false), 3);
 
     EXPECT_EQ(writeDatabase(loaded), readWholeFile(path)) << "a second save writes the same bytes";
+}
+
+TEST(DatabaseFile, ALargeDatabaseIsHandedOnInPiecesOfTheSameBytes)
+{
+    Database db = smallKitchen();
+    auto* pantry = add<PCategory>(add<PStore>(db.GroceryTree.get(), "Wholesale"), "Pantry");
+    for (int i = 0; i < 40000; ++i)
+        addProduct(pantry, "Product number " + std::to_string(i));
+
+    std::vector<std::string> pieces;
+    writeDatabase(db, [&pieces](std::string_view piece) { pieces.emplace_back(piece); });
+    ASSERT_GT(pieces.size(), 1u);
+    std::string joined;
+    for (const std::string& piece : pieces) {
+        EXPECT_LT(piece.size(), (size_t{1} << 20) + 4096) << "a piece is cut where a record ends past 1 MB";
+        joined += piece;
+    }
+    EXPECT_EQ(joined, writeDatabase(db));
 }
 
 TEST(DatabaseFile, WrongVersionIsReportedWithTheNumber)

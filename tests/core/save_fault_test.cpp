@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -171,6 +172,45 @@ INSTANTIATE_TEST_SUITE_P(
                     FaultCase{"DeathBetweenSteps", Fault::Death, EIO, true, FileFault::SystemError},
                     FaultCase{"DeathDuringFirstSave", Fault::Death, EIO, false, FileFault::SystemError}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A file made in pieces: a failure in a later piece, or a maker that
+// raises, leaves the previous file as it was and no temporary file.
+TEST(SaveInPieces, AFaultAfterTheFirstPieceKeepsThePreviousFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("database.dat");
+    const std::string previous = bytesOf(kitchenWith({"Salt"}));
+    writeFileAtomically(path, previous);
+    const std::string piece(1000, 'x');
+    const FileContent threePieces = [&piece](const ByteSink& sink) {
+        for (int i = 0; i < 3; ++i)
+            sink(piece);
+    };
+
+    // open, fchmod, then 16 writes of at most 64 bytes a piece: step 25 lies in the second.
+    FaultyCalls calls(25, Fault::Error, ENOSPC);
+    try {
+        writeFileAtomically(path, threePieces, calls);
+        FAIL() << "the full disk is not told";
+    } catch (const FileWriteError& e) {
+        EXPECT_EQ(e.fault(), FileFault::DiskFull) << e.what();
+    }
+    EXPECT_EQ(std::count(calls.steps().begin(), calls.steps().end(), "write"), 16 + 7)
+        << "nothing written after the fault";
+    EXPECT_EQ(readWholeFile(path), previous);
+    EXPECT_EQ(filesIn(dir), QStringList{"database.dat"});
+
+    const FileContent failingMaker = [&piece](const ByteSink& sink) {
+        sink(piece);
+        throw std::length_error("text too long for the file format");
+    };
+    EXPECT_THROW(writeFileAtomically(path, failingMaker), std::length_error);
+    EXPECT_EQ(readWholeFile(path), previous);
+    EXPECT_EQ(filesIn(dir), QStringList{"database.dat"});
+
+    writeFileAtomically(path, threePieces);
+    EXPECT_EQ(readWholeFile(path), piece + piece + piece);
+}
 
 TEST(SaveSteps, SyncsTheFileBeforeTheRenameAndTheFolderAfterIt)
 {

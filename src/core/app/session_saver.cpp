@@ -8,16 +8,28 @@
 #include "io/file_names.h"
 
 #include <functional>
+#include <string_view>
 
 namespace listrel {
+
+namespace {
+
+size_t combined(size_t seed, std::string_view piece)
+{
+    return seed ^ (std::hash<std::string_view>{}(piece) + 0x9e3779b97f4a7c15U + (seed << 6) + (seed >> 2));
+}
+
+} // namespace
 
 size_t SessionSaver::fingerprint() const
 {
     // What saveSession writes: the database and, when it is kept, the list.
-    std::string bytes = writeDatabase(props_.Trees);
+    // The database is hashed piece by piece, so a large one is never held whole.
+    size_t seed = 0;
+    writeDatabase(props_.Trees, [&seed](std::string_view piece) { seed = combined(seed, piece); });
     if (props_.settings.KeepOnList)
-        bytes += writeListDocument(props_.Trees.GroceryTree.get());
-    return std::hash<std::string>{}(bytes);
+        seed = combined(seed, writeListDocument(props_.Trees.GroceryTree.get()));
+    return seed;
 }
 
 void SessionSaver::remember()

@@ -15,6 +15,15 @@ std::unique_ptr<PItem> emptyTree()
     return root;
 }
 
+void writeTrees(ByteWriter& out, Database& db)
+{
+    writeFileVersion(out);
+    // The grocery tree goes first: it numbers the products the ingredients refer to.
+    for (PItem* root : {db.GroceryTree.get(), db.RecipeTree.get(), db.EventTree.get(), db.UnitList.get(),
+                        db.MannerList.get(), db.MealList.get()})
+        writeTree(out, root, false, false);
+}
+
 } // namespace
 
 Database Database::empty()
@@ -41,12 +50,15 @@ Database readDatabase(std::string_view bytes, size_t* valuesReset)
 std::string writeDatabase(Database& db)
 {
     ByteWriter out;
-    writeFileVersion(out);
-    // The grocery tree goes first: it numbers the products the ingredients refer to.
-    for (PItem* root : {db.GroceryTree.get(), db.RecipeTree.get(), db.EventTree.get(), db.UnitList.get(),
-                        db.MannerList.get(), db.MealList.get()})
-        writeTree(out, root, false, false);
+    writeTrees(out, db);
     return out.take();
+}
+
+void writeDatabase(Database& db, const ByteSink& sink)
+{
+    ByteWriter out(sink);
+    writeTrees(out, db);
+    out.flush();
 }
 
 Database loadDatabaseFile(const QString& path, size_t* valuesReset)
@@ -57,7 +69,7 @@ Database loadDatabaseFile(const QString& path, size_t* valuesReset)
 
 void saveDatabaseFile(const QString& path, Database& database)
 {
-    writeFileAtomically(path, writeDatabase(database));
+    writeFileAtomically(path, [&database](const ByteSink& sink) { writeDatabase(database, sink); });
 }
 
 } // namespace listrel

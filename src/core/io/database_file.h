@@ -2,6 +2,7 @@
 #pragma once
 
 #include "io/data_file.h"
+#include "model/byte_stream.h"
 #include "model/item.h"
 
 #include <QString>
@@ -32,6 +33,8 @@ struct Database {
 // beyond its range is replaced and added to `valuesReset`, when given.
 Database readDatabase(std::string_view bytes, size_t* valuesReset = nullptr);
 std::string writeDatabase(Database& database);
+// The same bytes handed to `sink` in pieces, never held whole.
+void writeDatabase(Database& database, const ByteSink& sink);
 
 // Raises FileOpenError, WrongVersionError or StreamReadError, each naming
 // the file as a database.

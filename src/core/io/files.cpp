@@ -276,6 +276,18 @@ void writeFileAtomically(const QString& path, std::string_view bytes)
 
 void writeFileAtomically(const QString& path, std::string_view bytes, FileSystemCalls& calls)
 {
+    writeFileAtomically(
+        path, [bytes](const ByteSink& sink) { sink(bytes); }, calls);
+}
+
+void writeFileAtomically(const QString& path, const FileContent& content)
+{
+    FileSystemCalls calls;
+    writeFileAtomically(path, content, calls);
+}
+
+void writeFileAtomically(const QString& path, const FileContent& content, FileSystemCalls& calls)
+{
     const QFileInfo target(followLinks(path));
     const QByteArray targetName = QFile::encodeName(target.absoluteFilePath());
     struct stat existing {};
@@ -299,8 +311,22 @@ void writeFileAtomically(const QString& path, std::string_view bytes, FileSystem
         calls.unlink(temporary.constData());
         throw error;
     };
-    if ((exists && calls.fchmod(fd, existing.st_mode & 07777) != 0) || !writeAll(calls, fd, bytes)
-        || calls.fsync(fd) != 0)
+    if (exists && calls.fchmod(fd, existing.st_mode & 07777) != 0)
+        discard(true);
+    // After a failed write the rest of the content is made but not written.
+    int writeFault = 0;
+    try {
+        content([&](std::string_view piece) {
+            if (writeFault == 0 && !writeAll(calls, fd, piece))
+                writeFault = errno;
+        });
+    } catch (...) {
+        calls.close(fd);
+        calls.unlink(temporary.constData());
+        throw;
+    }
+    errno = writeFault;
+    if (writeFault != 0 || calls.fsync(fd) != 0)
         discard(true);
     if (calls.close(fd) != 0 || calls.rename(temporary.constData(), targetName.constData()) != 0)
         discard(false);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "io/file_error.h"
+#include "model/byte_stream.h"
 
 #include <QString>
 
@@ -81,5 +82,12 @@ public:
 // reason; a failure before the rename removes the temporary file.
 void writeFileAtomically(const QString& path, std::string_view bytes);
 void writeFileAtomically(const QString& path, std::string_view bytes, FileSystemCalls& calls);
+
+// Makes a file's bytes and hands them to the sink in pieces.
+using FileContent = std::function<void(const ByteSink&)>;
+// The same, for a file made in pieces that is never held whole in memory.
+// What `content` raises takes the temporary file away and is raised on.
+void writeFileAtomically(const QString& path, const FileContent& content);
+void writeFileAtomically(const QString& path, const FileContent& content, FileSystemCalls& calls);
 
 } // namespace listrel

@@ -21,4 +21,12 @@ void ByteWriter::text(std::string_view v)
     bytes_.append(v);
 }
 
+void ByteWriter::flush()
+{
+    if (!sink_ || bytes_.empty())
+        return;
+    sink_(bytes_);
+    bytes_.clear();
+}
+
 } // namespace listrel

@@ -6,13 +6,15 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
 
 // Little-endian byte streams over memory: the data files are read whole and
-// parsed from memory, and written into memory before one atomic file write.
+// parsed from memory, and written into memory before one atomic file write,
+// or handed on in pieces where a large file need not be held whole.
 
 namespace listrel {
 
@@ -71,8 +73,20 @@ private:
     size_t pos_ = 0;
 };
 
+// Takes the bytes a writer made, one piece after another.
+using ByteSink = std::function<void(std::string_view)>;
+
 class ByteWriter {
 public:
+    ByteWriter() = default;
+    // Hands what is written on to `sink` in pieces of about `pieceSize`
+    // bytes, cut where the writer says a record ends, and the rest at flush().
+    explicit ByteWriter(ByteSink sink, size_t pieceSize = size_t{1} << 20)
+        : sink_(std::move(sink))
+        , pieceSize_(pieceSize)
+    {
+    }
+
     void u8(uint8_t v) { put(v); }
     void u16(uint16_t v) { put(v); }
     void i32(int32_t v) { put(v); }
@@ -90,6 +104,15 @@ public:
     }
     void text(std::string_view v);
 
+    // A record ends here: with a sink, a full piece is handed on.
+    void recordEnd()
+    {
+        if (sink_ && bytes_.size() >= pieceSize_)
+            flush();
+    }
+    // Hands on what the sink has not had yet.
+    void flush();
+
     const std::string& bytes() const { return bytes_; }
     std::string take() { return std::move(bytes_); }
 
@@ -103,6 +126,8 @@ private:
     }
 
     std::string bytes_;
+    ByteSink sink_;
+    size_t pieceSize_ = 0;
 };
 
 } // namespace listrel

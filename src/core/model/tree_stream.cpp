@@ -198,6 +198,7 @@ void writeRecords(ByteWriter& out, PItem* root, bool exchangeNames, Include incl
         if (!include(node))
             return false;
         records.write(*node);
+        out.recordEnd();
         return true;
     });
 }
