@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace listrel {
 namespace {
 
@@ -14,6 +17,17 @@ TEST(TextCodec, EveryByteRoundTrips)
     bool lossless = false;
     EXPECT_EQ(toCp1252(fromCp1252(all), &lossless), all);
     EXPECT_TRUE(lossless);
+}
+
+TEST(TextCodec, StoredTextsSortAsTheirQStrings)
+{
+    // Every pair of bytes, and texts that differ after a common start or in length.
+    std::vector<std::string> texts = {"", "Apfel", "Apfel ", "\x80uro", "\334bel", "Zucker", "\x8Aoko", "\xE4pfel"};
+    for (int b = 0; b < 256; ++b)
+        texts.push_back(std::string("x") + static_cast<char>(b));
+    for (const std::string& a : texts)
+        for (const std::string& b : texts)
+            EXPECT_EQ(cp1252Less(a, b), fromCp1252(a) < fromCp1252(b)) << a << " / " << b;
 }
 
 TEST(TextCodec, CodePageLettersAndUnstorableCharacters)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "text/text_codec.h"
 
+#include <algorithm>
 #include <array>
 
 namespace listrel {
@@ -34,6 +35,13 @@ bool toCp1252Byte(char32_t unit, char& byte)
         }
     }
     return false;
+}
+
+bool cp1252Less(std::string_view a, std::string_view b)
+{
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return decode(static_cast<unsigned char>(x)) < decode(static_cast<unsigned char>(y));
+    });
 }
 
 QString fromCp1252(std::string_view bytes)

@@ -14,6 +14,10 @@ namespace listrel {
 
 QString fromCp1252(std::string_view bytes);
 
+// Whether `a` comes before `b` as their QStrings compare, without making them:
+// a long list sorts by its stored names without a copy of each.
+bool cp1252Less(std::string_view a, std::string_view b);
+
 // The byte of `character` in the code page, if it has one.
 bool toCp1252Byte(char32_t character, char& byte);
 

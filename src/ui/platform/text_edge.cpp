@@ -12,6 +12,11 @@ QString shownText(std::string_view stored)
     return fromCp1252(stored);
 }
 
+bool shownBefore(std::string_view a, std::string_view b)
+{
+    return cp1252Less(a, b);
+}
+
 Text storedText(const QString& typed)
 {
     return toCp1252(typed);

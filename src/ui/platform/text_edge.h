@@ -27,6 +27,10 @@ namespace listrel::ui {
 // A text the data keeps, as a window shows it.
 QString shownText(std::string_view stored);
 
+// Whether `a` comes before `b` as shownText() of each compares; a long list
+// sorts by what the data keeps without making a QString of every row.
+bool shownBefore(std::string_view a, std::string_view b);
+
 // What the user typed or picked, as the data keeps it. Characters the data
 // cannot hold become '?': text the user typed is checked with
 // refuseUnkeepableText() first.

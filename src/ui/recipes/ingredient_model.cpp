@@ -9,7 +9,6 @@
 #include <QLocale>
 
 #include <algorithm>
-#include <numeric>
 
 namespace listrel::ui {
 
@@ -35,21 +34,13 @@ void IngredientModel::setRecipe(PRecipe* recipe)
     recipe_ = recipe;
     rows_.clear();
     if (recipe) {
-        std::vector<PIngredient*> found;
         for (PItem* node = recipe->FirstChild; node; node = node->Next)
             if (auto* ingredient = as<PIngredient>(node))
-                found.push_back(ingredient);
+                rows_.push_back(ingredient);
         // In the order of the names as shown, the ingredients of one name as the recipe holds them.
-        std::vector<QString> names;
-        names.reserve(found.size());
-        for (const PIngredient* ingredient : found)
-            names.push_back(shownText(nameOf(*ingredient)));
-        std::vector<size_t> order(found.size());
-        std::iota(order.begin(), order.end(), size_t{0});
-        std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return names[a] < names[b]; });
-        rows_.reserve(found.size());
-        for (const size_t i : order)
-            rows_.push_back(found[i]);
+        std::stable_sort(rows_.begin(), rows_.end(), [](const PIngredient* a, const PIngredient* b) {
+            return shownBefore(nameOf(*a), nameOf(*b));
+        });
     }
     endResetModel();
 }
