@@ -74,6 +74,20 @@ TEST_F(IngredientEntryTest, StoresTheAmountPerServingAndShowsItForAllServings)
     EXPECT_EQ(shownAmount(ingredient, *recipe, English), "4.00");
 }
 
+TEST_F(IngredientEntryTest, TheListGroupsThousandsAndTheEditBoxDoesNot)
+{
+    const auto added = std::get<AddedIngredient>(add(formOf("Butter", "1234.5", "g", "")));
+    const struct {
+        const QLocale& locale;
+        const char* shown;
+        const char* edited;
+    } cases[] = {{English, "1,234.50", "1234.50"}, {German, "1.234,50", "1234,50"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(shownAmount(*added.ingredient, *recipe, c.locale), c.shown);
+        EXPECT_EQ(editedAmount(*added.ingredient, *recipe, c.locale), c.edited);
+    }
+}
+
 TEST_F(IngredientEntryTest, ReadsAmountsAsTheProductDialogDoes)
 {
     const std::tuple<const char*, const QLocale&, float> cases[] = {

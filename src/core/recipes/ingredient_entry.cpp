@@ -90,6 +90,13 @@ std::variant<PProduct*, IngredientRefusal> newProduct(const IngredientForm& form
     return product;
 }
 
+QString amountForAllServings(const PIngredient& ingredient, const PRecipe& recipe, QLocale locale, bool grouped)
+{
+    const QLocale::NumberOptions options = locale.numberOptions();
+    locale.setNumberOptions(grouped ? options & ~QLocale::OmitGroupSeparator : options | QLocale::OmitGroupSeparator);
+    return locale.toString(static_cast<double>(ingredient.amount()) * servingsOf(recipe), 'f', 2);
+}
+
 } // namespace
 
 uint16_t servingsOf(const PRecipe& recipe)
@@ -99,9 +106,12 @@ uint16_t servingsOf(const PRecipe& recipe)
 
 QString shownAmount(const PIngredient& ingredient, const PRecipe& recipe, const QLocale& locale)
 {
-    QLocale plain = locale;
-    plain.setNumberOptions(QLocale::OmitGroupSeparator);
-    return plain.toString(static_cast<double>(ingredient.amount()) * servingsOf(recipe), 'f', 2);
+    return amountForAllServings(ingredient, recipe, locale, true);
+}
+
+QString editedAmount(const PIngredient& ingredient, const PRecipe& recipe, const QLocale& locale)
+{
+    return amountForAllServings(ingredient, recipe, locale, false);
 }
 
 PProduct* productFor(const IngredientForm& form, PProduct* picked, const ProductArray& products)

@@ -38,8 +38,11 @@ struct IngredientRefusal {
 // A recipe of 0 servings counts as 1, so amounts are neither divided by 0 nor lost.
 uint16_t servingsOf(const PRecipe& recipe);
 
-// An ingredient's amount as the ingredient list shows it: for all servings, with two decimals.
+// An ingredient's amount as the ingredient list shows it: for all servings,
+// with two decimals, thousands grouped as the locale groups them.
 QString shownAmount(const PIngredient& ingredient, const PRecipe& recipe, const QLocale& locale);
+// The same amount in the edit box, not grouped, as the user types it.
+QString editedAmount(const PIngredient& ingredient, const PRecipe& recipe, const QLocale& locale);
 
 // The product an ingredient of `form` gets: `picked` when the user picked one,
 // else the product of that name in any letter case, else none (a new one).

@@ -215,7 +215,7 @@ void IngredientPanel::editSelected()
     editedIngredient_ = ingredient;
     fillPickLists();
     ui->ingredientNameEdit->setText(list_.selectedCaption());
-    ui->amountCombo->setEditText(shownAmount(*ingredient, *recipe_, QLocale()));
+    ui->amountCombo->setEditText(editedAmount(*ingredient, *recipe_, QLocale()));
     ui->unitCombo->setEditText(shownText(ingredient->UnitName));
     ui->mannerCombo->setEditText(shownText(ingredient->Manner));
     showEditButtons(true);
