@@ -3,6 +3,7 @@
 #include "program_fixture.h"
 
 #include "app/options_dialog.h"
+#include "grocery/list_document.h"
 #include "io/database_file.h"
 #include "io/files.h"
 #include "platform/file_dialog.h"
@@ -605,6 +606,33 @@ TEST(MainWindowSession, ChangesAreSavedSecondsLaterAndAFailedSaveAtCloseLetsTheU
     EXPECT_EQ(storedMilk(elsewhere), 3) << "nothing of the session lost";
     program.main->finish();
     EXPECT_TRUE(program.boxes.shown().isEmpty()) << "the session was settled at the close";
+}
+
+TEST(MainWindowSession, WhatComesInAfterTheCloseIsSavedAtTheEnd)
+{
+    test::ProgramFixture program;
+    writeSampleDatabase(program.path("database.dat"));
+    ASSERT_TRUE(program.start());
+    program.props.settings.KeepOnList = true;
+    program.main->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(program.main.get()));
+    auto* milk = as<PProduct>(program.props.Trees.GroceryTree->FirstChild->FirstChild->FirstChild);
+    ASSERT_NE(milk, nullptr);
+    const QString list = program.path("milk.glx");
+    milk->OnList = true;
+    saveListDocument(list, program.props.Trees.GroceryTree.get());
+    milk->OnList = false;
+
+    program.main->close();
+    // A second start hands a list over while the program ends.
+    program.main->openHandedDocument(list);
+    ASSERT_TRUE(milk->OnList);
+    program.main->finish();
+    const std::unique_ptr<PItem> kept = loadListDocument(program.props.keptListFile());
+    const auto* keptMilk = as<PProduct>(kept->FirstChild->FirstChild->FirstChild);
+    ASSERT_NE(keptMilk, nullptr);
+    EXPECT_EQ(keptMilk->Caption, "Milk");
+    EXPECT_TRUE(program.boxes.shown().isEmpty());
 }
 
 } // namespace

@@ -274,7 +274,7 @@ bool MainWindow::prepare()
 void MainWindow::finish()
 {
     autosave_->stop();
-    if (!sessionSettled_)
+    if (!sessionSettled_ && !savedAtClose_)
         if (const auto errors = saveChangedSession(); !errors.empty())
             showError(fileErrorMessage(errors, texts_));
     savePreferences();
@@ -287,6 +287,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonRelease:
     case QEvent::Drop:
         autosave_->start();
+        savedAtClose_ = false;
         break;
     default:
         break;
@@ -348,6 +349,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    savedAtClose_ = true;
     QMainWindow::closeEvent(event);
 }
 
@@ -499,6 +501,7 @@ void MainWindow::openCommandLineDocument()
     const QString path = std::exchange(commandLineDocument_, QString());
     if (path.isEmpty())
         return;
+    savedAtClose_ = false;
     const std::optional<FileKind> kind = fileKindOfPath(path);
     try {
         if (!kind || !fileKindInfo(*kind).opensFromCommandLine)

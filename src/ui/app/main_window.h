@@ -140,6 +140,9 @@ private:
     bool autosaveFailing_ = false;
     // The user gave the session up, or saved it elsewhere, while closing.
     bool sessionSettled_ = false;
+    // The close saved the session and nothing has come in since, so the end
+    // need not look at the whole database again.
+    bool savedAtClose_ = false;
     AboutDialog* about_ = nullptr;
     bool shown_ = false;
     bool toldPasswordNotKept_ = false;
