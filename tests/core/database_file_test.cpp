@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tree_builders.h"
 
+#include "io/content_hash.h"
 #include "io/database_file.h"
 #include "io/files.h"
 #include "model/byte_stream.h"
@@ -87,6 +88,23 @@ TEST(DatabaseFile, ALargeDatabaseIsHandedOnInPiecesOfTheSameBytes)
         joined += piece;
     }
     EXPECT_EQ(joined, writeDatabase(db));
+}
+
+TEST(DatabaseFile, TheHashOfTheBytesIsTheSameHoweverTheyAreCut)
+{
+    std::string bytes;
+    for (int i = 0; bytes.size() < 300'000; ++i)
+        bytes += "record " + std::to_string(i) + ";";
+    const size_t whole = contentHash(bytes);
+    for (const size_t cut : {size_t{1}, size_t{1000}, size_t{65535}, size_t{65536}, size_t{65537}, size_t{200'000}}) {
+        ContentHash pieces;
+        for (size_t at = 0; at < bytes.size(); at += cut)
+            pieces.add(std::string_view(bytes).substr(at, cut));
+        EXPECT_EQ(pieces.value(), whole) << cut;
+    }
+    EXPECT_NE(contentHash(bytes.substr(1)), whole);
+    bytes[150'000] ^= 1;
+    EXPECT_NE(contentHash(bytes), whole);
 }
 
 TEST(DatabaseFile, WrongVersionIsReportedWithTheNumber)

@@ -212,6 +212,41 @@ TEST_F(Session, SaverWritesOnlyWhatChangedSinceTheLastSave)
     EXPECT_TRUE(QFile::exists(props.keptListFile()));
 }
 
+TEST_F(Session, AfterALoadOnlyADatabaseThatWouldBeWrittenOtherwiseIsSaved)
+{
+    // As the program wrote it: nothing to save until something changes.
+    ASSERT_TRUE(saveSession(props).empty());
+    const FileStamp written = stampOf(props.databaseFile());
+    PProperties& loaded = restart();
+    ASSERT_TRUE(loaded.LoadedDatabaseHash.has_value());
+    SessionSaver saver(loaded);
+    saver.remember();
+    EXPECT_FALSE(loaded.LoadedDatabaseHash.has_value()) << "taken once";
+    EXPECT_TRUE(saver.saveIfChanged(Now).errors.empty());
+    EXPECT_EQ(stampOf(props.databaseFile()), written);
+    as<PProduct>(loaded.Trees.GroceryTree->FirstChild->FirstChild->FirstChild)->Amount = 5;
+    EXPECT_TRUE(saver.saveIfChanged(Now).errors.empty());
+    EXPECT_NE(stampOf(props.databaseFile()), written);
+
+    // Bytes the program would write otherwise (here a price beyond its range, reset at the load): saved once.
+    milk->Price = 7;
+    std::string bytes = writeDatabase(props.Trees);
+    const float tooDear = 1e12f;
+    const size_t price = bytes.find(std::string_view(reinterpret_cast<const char*>(&milk->Price), sizeof(float)));
+    ASSERT_NE(price, std::string::npos);
+    bytes.replace(price, sizeof(float), reinterpret_cast<const char*>(&tooDear), sizeof(float));
+    writeFileAtomically(props.databaseFile(), bytes);
+    PProperties& mended = restart();
+    SessionSaver mender(mended);
+    mender.remember();
+    const FileStamp damaged = stampOf(props.databaseFile());
+    EXPECT_TRUE(mender.saveIfChanged(Now).errors.empty());
+    const FileStamp saved = stampOf(props.databaseFile());
+    EXPECT_NE(saved, damaged) << "the mended values are written";
+    EXPECT_TRUE(mender.saveIfChanged(Now).errors.empty());
+    EXPECT_EQ(stampOf(props.databaseFile()), saved) << "once";
+}
+
 TEST_F(Session, ADatabaseChangedByAnotherProgramIsKeptAndTheSessionGoesBesideIt)
 {
     SessionSaver saver(props);

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,9 @@ public:
     // Set when a database load starts; cleared when the stored database
     // must not be overwritten (a wrong version or damaged content).
     bool SaveDatabaseOnExit = false;
+    // The contentHash() of the database file as it was just read, until the
+    // session saver takes it for what it holds.
+    std::optional<size_t> LoadedDatabaseHash;
     // Set when the kept grocery list could neither be read nor moved aside
     // at the start: it is then left as it is, never written over.
     bool KeptListStuck = false;

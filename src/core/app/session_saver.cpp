@@ -4,37 +4,35 @@
 #include "app/backups.h"
 #include "app/startup.h"
 #include "grocery/list_document.h"
+#include "io/content_hash.h"
 #include "io/database_file.h"
 #include "io/file_names.h"
 
-#include <functional>
 #include <string_view>
+#include <utility>
 
 namespace listrel {
 
-namespace {
-
-size_t combined(size_t seed, std::string_view piece)
-{
-    return seed ^ (std::hash<std::string_view>{}(piece) + 0x9e3779b97f4a7c15U + (seed << 6) + (seed >> 2));
-}
-
-} // namespace
-
-size_t SessionSaver::fingerprint() const
+size_t SessionSaver::fingerprint(std::optional<size_t> databaseHash) const
 {
     // What saveSession writes: the database and, when it is kept, the list.
     // The database is hashed piece by piece, so a large one is never held whole.
-    size_t seed = 0;
-    writeDatabase(props_.Trees, [&seed](std::string_view piece) { seed = combined(seed, piece); });
-    if (props_.settings.KeepOnList)
-        seed = combined(seed, writeListDocument(props_.Trees.GroceryTree.get()));
-    return seed;
+    if (!databaseHash) {
+        ContentHash database;
+        writeDatabase(props_.Trees, [&database](std::string_view piece) { database.add(piece); });
+        databaseHash = database.value();
+    }
+    if (!props_.settings.KeepOnList)
+        return *databaseHash;
+    return combinedHash(*databaseHash, contentHash(writeListDocument(props_.Trees.GroceryTree.get())));
 }
 
 void SessionSaver::remember()
 {
-    saved_ = fingerprint();
+    // Just after a load the bytes read stand for the trees, as writing what
+    // was read gives the same bytes, so a large database is not written
+    // again in memory to learn it; where they differ the next save writes.
+    saved_ = fingerprint(std::exchange(props_.LoadedDatabaseHash, std::nullopt));
     onDisk_ = stampOf(target());
 }
 

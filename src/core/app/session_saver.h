@@ -54,7 +54,8 @@ public:
     QString target() const;
 
 private:
-    size_t fingerprint() const;
+    // Of the session as it is now; of the database with `databaseHash` when given.
+    size_t fingerprint(std::optional<size_t> databaseHash = std::nullopt) const;
     void keepBackup(const QDate& day, SessionSave& result);
 
     PProperties& props_;

@@ -85,8 +85,11 @@ std::optional<FileError> loadDatabase(PProperties& props, size_t* valuesReset)
 {
     props.SaveDatabaseOnExit = true;
     props.Trees = Database::empty();
+    props.LoadedDatabaseHash.reset();
     try {
-        props.Trees = loadDatabaseFile(props.databaseFile(), valuesReset);
+        size_t bytesHash = 0;
+        props.Trees = loadDatabaseFile(props.databaseFile(), valuesReset, &bytesHash);
+        props.LoadedDatabaseHash = bytesHash;
         return std::nullopt;
     } catch (const FileError& error) {
         // Only a database that is not there is replaced, by an empty one.

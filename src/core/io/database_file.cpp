@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "io/database_file.h"
 
+#include "io/content_hash.h"
 #include "io/files.h"
 #include "model/tree_stream.h"
 
@@ -61,10 +62,14 @@ void writeDatabase(Database& db, const ByteSink& sink)
     out.flush();
 }
 
-Database loadDatabaseFile(const QString& path, size_t* valuesReset)
+Database loadDatabaseFile(const QString& path, size_t* valuesReset, size_t* bytesHash)
 {
-    return readFileAs(path, FileKind::Database,
-                      [valuesReset](std::string_view bytes) { return readDatabase(bytes, valuesReset); });
+    return readFileAs(path, FileKind::Database, [valuesReset, bytesHash](std::string_view bytes) {
+        Database db = readDatabase(bytes, valuesReset);
+        if (bytesHash)
+            *bytesHash = contentHash(bytes);
+        return db;
+    });
 }
 
 void saveDatabaseFile(const QString& path, Database& database)

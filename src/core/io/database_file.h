@@ -37,8 +37,9 @@ std::string writeDatabase(Database& database);
 void writeDatabase(Database& database, const ByteSink& sink);
 
 // Raises FileOpenError, WrongVersionError or StreamReadError, each naming
-// the file as a database.
-Database loadDatabaseFile(const QString& path, size_t* valuesReset = nullptr);
+// the file as a database. `bytesHash`, when given, gets the contentHash() of
+// the file's bytes.
+Database loadDatabaseFile(const QString& path, size_t* valuesReset = nullptr, size_t* bytesHash = nullptr);
 // Atomic; raises FileWriteError.
 void saveDatabaseFile(const QString& path, Database& database);
 
