@@ -20,6 +20,8 @@ constexpr int CategoriesPerStore = 12;
 constexpr int ProductsPerCategory = 40;
 constexpr int RecipesPerCategory = 25;
 constexpr int64_t ProductsForRecipes = 20'000;
+// About 100,000 products: a store of 12 categories of 40 is 493 nodes.
+constexpr int64_t LargeKitchenGroceryNodes = 102'710;
 
 constexpr std::array Adjectives = {"Fresh", "Organic", "Smoked", "Sweet", "Whole",  "Light",   "Spicy",  "Frozen",
                                    "Dried", "Crunchy", "Creamy", "Wild",  "Golden", "Roasted", "Sliced", "Mild"};
@@ -54,17 +56,17 @@ public:
         const int64_t total = left_;
         addGroceries(db.GroceryTree.get(), total / 2);
         addRecipes(db.RecipeTree.get(), left_ - total / 20);
-        addEvents(db.EventTree.get());
+        addEvents(db.EventTree.get(), left_);
         return db;
     }
 
-    Database generateRecipeCollection(int recipeCount, int categoryCount)
+    Database generateRecipeCollection(int recipeCount, int categoryCount, int64_t groceryNodes = ProductsForRecipes)
     {
         Database db = Database::empty();
         fillList(db.UnitList.get(), Units);
         fillList(db.MannerList.get(), Manners);
         fillList(db.MealList.get(), Meals);
-        addGroceries(db.GroceryTree.get(), ProductsForRecipes);
+        addGroceries(db.GroceryTree.get(), groceryNodes);
         // A tenth of the categories at the top, the others one level below them.
         std::vector<PRecipeCat*> categories;
         const int topLevel = std::max(1, categoryCount / 10);
@@ -77,6 +79,18 @@ public:
         for (int recipe = 0; recipe < recipeCount; ++recipe)
             addRecipe(categories[static_cast<size_t>(recipe % categoryCount)], number(5, 15));
         return db;
+    }
+
+    // Four meals a day from the first day on.
+    void addEvents(PItem* root, int64_t count)
+    {
+        double day = 45000;
+        for (int64_t event = 0; event < count; ++event, day += 0.25) {
+            auto* e = add<PEvent>(root);
+            e->When = day;
+            e->Caption = std::string(pick(Adjectives)) + " " + pick(Foods);
+            e->Meal = pick(Meals);
+        }
     }
 
 private:
@@ -173,16 +187,6 @@ private:
         }
     }
 
-    void addEvents(PItem* root)
-    {
-        for (double day = 45000; left_ > 0; day += 0.25) {
-            auto* e = add<PEvent>(root);
-            e->When = day;
-            e->Caption = std::string(pick(Adjectives)) + " " + pick(Foods);
-            e->Meal = pick(Meals);
-        }
-    }
-
     int64_t left_;
     std::mt19937_64 random_{2002};
     std::vector<PProduct*> products_;
@@ -198,6 +202,14 @@ Database makeKitchen(int64_t nodeCount)
 Database makeRecipeCollection(int recipeCount, int categoryCount)
 {
     return Generator(std::numeric_limits<int64_t>::max()).generateRecipeCollection(recipeCount, categoryCount);
+}
+
+Database makeLargeKitchen()
+{
+    Generator generator(std::numeric_limits<int64_t>::max());
+    Database db = generator.generateRecipeCollection(20000, 200, LargeKitchenGroceryNodes);
+    generator.addEvents(db.EventTree.get(), 5000);
+    return db;
 }
 
 Kitchen& kitchen(int64_t nodeCount)

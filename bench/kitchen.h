@@ -24,6 +24,10 @@ Database makeKitchen(int64_t nodeCount);
 // level below, with 20,000 grocery nodes for their ingredients to link to.
 Database makeRecipeCollection(int recipeCount, int categoryCount);
 
+// The large database of a heavy user: about 100,000 products, 20,000
+// recipes in 200 categories and 5,000 events.
+Database makeLargeKitchen();
+
 // Generated once per size and shared by the benchmarks: the database and its
 // file bytes. Benchmarks that change the database work on a copy read from the bytes.
 struct Kitchen {
