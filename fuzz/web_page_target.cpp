@@ -6,8 +6,8 @@
 // categories of recipes of ticked ingredients that name a product, names of
 // at most 50 characters without blanks at their ends, at least one serving,
 // amounts that are numbers from 0 up, a preparation time within the day; the
-// report counts every recipe read; every picture to fetch is an http or
-// https address of a recipe read.
+// report counts every recipe read; every picture belongs to a recipe read
+// and, on a page read from an address, is an http or https address.
 
 #include "exchange/web_recipe_reader.h"
 #include "grocery/category_tree.h"
@@ -31,7 +31,8 @@ void checkName(const std::string& name)
         std::abort();
 }
 
-void checkRead(const WebRecipeImport& read)
+// `fetched`: read from the address it was fetched from.
+void checkRead(const WebRecipeImport& read, bool fetched)
 {
     const PItem* root = read.recipes.get();
     int64_t recipes = 0;
@@ -63,8 +64,8 @@ void checkRead(const WebRecipeImport& read)
         || read.report.recipesWithReplacements > recipes)
         std::abort();
     for (const WebRecipePicture& picture : read.pictures)
-        if (!all.contains(picture.recipe)
-            || !(picture.address.starts_with("http://") || picture.address.starts_with("https://")))
+        if (!all.contains(picture.recipe) || picture.address.empty()
+            || (fetched && !(picture.address.starts_with("http://") || picture.address.starts_with("https://"))))
             std::abort();
 }
 
@@ -73,9 +74,9 @@ void checkRead(const WebRecipeImport& read)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    checkRead(readWebRecipes(bytes, "Imported"));
+    checkRead(readWebRecipes(bytes, "Imported"), false);
     const std::string script = "<script type=\"application/ld+json\">" + std::string(bytes) + "</script>";
-    checkRead(readWebRecipes(script, "Imported", QStringLiteral("https://page.example/recipe")));
+    checkRead(readWebRecipes(script, "Imported", QStringLiteral("https://page.example/recipe")), true);
     htmlToText(QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size())));
     return 0;
 }

@@ -37,6 +37,10 @@ endif()
 if(NOT desktop MATCHES "MimeType=[^\n]*application/x-listrel-recipes;" OR NOT desktop MATCHES "MimeType=[^\n]*text/x-mealmaster;")
     message(FATAL_ERROR "the desktop entry does not open recipe files")
 endif()
+# The program reads recipes from web pages, but every browser opens them: the desktop is not told.
+if(desktop MATCHES "text/html|application/xhtml")
+    message(FATAL_ERROR "the desktop entry claims web pages")
+endif()
 file(READ "${prefix}/share/mime/packages/listrel.xml" mime)
 # The program takes its files in any letter case; so does the desktop.
 if(NOT mime MATCHES "pattern=\"\\*\\.glx\"" OR mime MATCHES "case-sensitive=\"true\"")
@@ -55,4 +59,7 @@ foreach(type application/x-listrel-grocery-list application/x-listrel-recipes te
         message(FATAL_ERROR "the metainfo does not name the file type ${type}")
     endif()
 endforeach()
+if(metainfo MATCHES "text/html|application/xhtml" OR mime MATCHES "text/html|\\*\\.html?\"")
+    message(FATAL_ERROR "the metainfo or the file types claim web pages")
+endif()
 message(STATUS "install layout ok")

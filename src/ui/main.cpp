@@ -5,6 +5,7 @@
 #include "app/program_folders.h"
 #include "app/splash_window.h"
 #include "app/termination_signals.h"
+#include "exchange/web_link_dialog.h"
 #include "platform/file_error_box.h"
 #include "platform/keychain_secret_store.h"
 #include "platform/message_box.h"
@@ -36,8 +37,9 @@ public:
         parser_.addOption(database_);
         parser_.addPositionalArgument(
             QStringLiteral("document"),
-            QStringLiteral("A grocery list (.glx), recipe file (.rdat) or MealMaster file (.mmf) to open, in any "
-                           "letter case."),
+            QStringLiteral("A grocery list (.glx), recipe file (.rdat), MealMaster file (.mmf) or saved web page "
+                           "(.html, .htm) to open, in any letter case, or the address of a recipe page (http or "
+                           "https) to import."),
             QStringLiteral("[document]"));
     }
 
@@ -121,7 +123,8 @@ int main(int argc, char* argv[])
     const QString handOver = ui::handOverName(props.databaseFile());
     if (!lock.acquire()) {
         const QString document = commandLine.document();
-        if (!document.isEmpty() && ui::handOverDocument(handOver, QFileInfo(document).absoluteFilePath()))
+        const QString handed = ui::isAddressArgument(document) ? document : QFileInfo(document).absoluteFilePath();
+        if (!document.isEmpty() && ui::handOverDocument(handOver, handed))
             return 0;
         tellDatabaseInUse(props, lock);
         return 1;

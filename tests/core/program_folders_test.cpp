@@ -64,6 +64,24 @@ TEST(ProgramFiles, ShippedFilesInTheProgramFolderTheUsersInTheDataFolder)
     EXPECT_EQ(props.keptListFile(), "/tmp/trial/week.2.kept.glx");
 }
 
+// Imported pictures are named relative to the database's folder, so that the
+// short picture field holds their names wherever the folder is.
+TEST(ProgramFiles, PicturesOfImportsBesideTheDatabase)
+{
+    PProperties props;
+    props.DataDir = "/home/ann/.local/share/Brenvik/Listrel/";
+    EXPECT_EQ(picturesFolder(props), "/home/ann/.local/share/Brenvik/Listrel/pictures/");
+    EXPECT_EQ(pictureField("recipe-1.jpg"), "pictures/recipe-1.jpg");
+    EXPECT_EQ(pictureFilePath(props, "pictures/recipe-1.jpg"),
+              "/home/ann/.local/share/Brenvik/Listrel/pictures/recipe-1.jpg");
+    EXPECT_EQ(pictureFilePath(props, "/home/ann/Pictures/soup.png"), "/home/ann/Pictures/soup.png");
+    EXPECT_EQ(pictureFilePath(props, ""), "");
+
+    props.CommandLineDatabase = "/tmp/trial/week.2.dat";
+    EXPECT_EQ(picturesFolder(props), "/tmp/trial/pictures/");
+    EXPECT_EQ(pictureFilePath(props, "pictures/recipe-1.jpg"), "/tmp/trial/pictures/recipe-1.jpg");
+}
+
 // A prefix with the executable's folder and the shipped starter database,
 // and the program's state pointing at them and at a data folder not made yet.
 class FirstStart : public ::testing::Test {

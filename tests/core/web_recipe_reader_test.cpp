@@ -265,7 +265,61 @@ TEST(WebRecipeReader, TakesThePictureASavedPageKeptBesideIt)
     const WebRecipeImport read = loadWebRecipes(saved, "Imported");
     const PRecipe& recipe = *recipesOf(*read.recipes).front();
     EXPECT_EQ(recipe.PictureFile, picture.fileName().toStdString());
-    EXPECT_TRUE(read.pictures.empty());
+    ASSERT_EQ(read.pictures.size(), 1u);
+    EXPECT_EQ(read.pictures.front().saved, WebRecipePicture::Saved::Found);
+    EXPECT_EQ(read.pictures.front().file, picture.fileName());
+}
+
+// A saved page naming its picture relative to itself: only a file within the
+// folder saved with it is taken, whatever the path says or a link leads to.
+TEST(WebRecipeReader, TakesARelativePictureOnlyFromTheFolderSavedWithThePage)
+{
+    QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/web-XXXXXX"));
+    ASSERT_TRUE(folder.isValid());
+    QDir top(folder.path());
+    ASSERT_TRUE(top.mkpath(QStringLiteral("page/Soup_files/img")));
+    ASSERT_TRUE(top.mkpath(QStringLiteral("page/other")));
+    for (const char* name : {"secret.jpg", "page/beside.jpg", "page/other/dish.jpg", "page/Soup_files/dish.jpg",
+                             "page/Soup_files/img/dish%20one.jpg", "page/Soup_files/img/dish one.jpg"}) {
+        QFile file(top.filePath(QLatin1String(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    ASSERT_TRUE(QFile::link(top.filePath(QStringLiteral("secret.jpg")),
+                            top.filePath(QStringLiteral("page/Soup_files/link.jpg"))));
+    using Saved = WebRecipePicture::Saved;
+    struct Case {
+        const char* image;
+        Saved saved;
+        const char* file;
+    };
+    const Case cases[] = {
+        {"Soup_files/dish.jpg", Saved::Found, "page/Soup_files/dish.jpg"},
+        {"./Soup_files/dish.jpg?w=600#top", Saved::Found, "page/Soup_files/dish.jpg"},
+        {"Soup_files/img/dish%20one.jpg", Saved::Found, "page/Soup_files/img/dish one.jpg"},
+        {"Soup_files/missing.jpg", Saved::NotThere, nullptr},
+        {"../secret.jpg", Saved::Outside, nullptr},
+        {"Soup_files/../../secret.jpg", Saved::Outside, nullptr},
+        {"Soup_files/img/../dish.jpg", Saved::Outside, nullptr},
+        {"beside.jpg", Saved::Outside, nullptr},
+        {"other/dish.jpg", Saved::Outside, nullptr},
+        {"Soup_files/link.jpg", Saved::Outside, nullptr},
+        {"/etc/hostname", Saved::Outside, nullptr},
+        {"file:///etc/hostname", Saved::Outside, nullptr},
+        {"//cdn.example/dish.jpg", Saved::Outside, nullptr},
+    };
+    const QString page = top.filePath(QStringLiteral("page/Soup.html"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.image);
+        writeFileAtomically(page,
+                            std::string(R"(<script type="application/ld+json">{"@type":"Recipe","name":"Soup",)")
+                                + R"("recipeIngredient":["1 l water"],"image":")" + c.image + R"("}</script>)");
+        const WebRecipeImport read = loadWebRecipes(page, "Imported");
+        ASSERT_EQ(read.pictures.size(), 1u);
+        EXPECT_EQ(read.pictures.front().address, c.image);
+        EXPECT_EQ(read.pictures.front().saved, c.saved);
+        const QString expected = c.file ? top.filePath(QLatin1String(c.file)) : QString();
+        EXPECT_EQ(read.pictures.front().file, expected);
+    }
 }
 
 } // namespace

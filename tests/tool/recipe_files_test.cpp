@@ -5,8 +5,6 @@
 #include "exchange/recipe_files.h"
 #include "exchange/recipe_ticks.h"
 
-#include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 namespace listrel::tool::test {
@@ -32,15 +30,10 @@ const std::string TwoRecipes = "Some mail text first.\n"
                                "      1 c  water\n"
                                "-----\n";
 
-struct Folder {
-    QTemporaryDir dir;
-    std::string path(const char* name) const { return pathOf(dir.filePath(name)); }
-};
-
 TEST(RecipeFilesTool, DumpsMealMasterTextAsTheRecipeTreeOfAnExchangeFile)
 {
     Folder folder;
-    writeBytes(folder.dir.filePath("two.mmf"), TwoRecipes);
+    writeBytes(folder.file("two.mmf"), TwoRecipes);
     const ToolRun dump = runToolWith({"dump", folder.path("two.mmf")});
     ASSERT_EQ(dump.exitCode, Success) << dump.err;
     EXPECT_NE(dump.out.find("\"name\": \"RecipeTree\""), std::string::npos);
@@ -65,7 +58,7 @@ TEST(RecipeFilesTool, DumpsMealMasterTextAsTheRecipeTreeOfAnExchangeFile)
 TEST(RecipeFilesTool, CheckListsTheRecipesLeftOut)
 {
     Folder folder;
-    writeBytes(folder.dir.filePath("damaged.mmf"),
+    writeBytes(folder.file("damaged.mmf"),
                "---------- Recipe via Meal-Master (tm) v8.05\n\n Categories: Lost\n  No title here.\n-----\n"
                    + TwoRecipes + "MMMMM----- Recipe via Meal-Master\n\n      Title: Broken\n\n"
                    + std::string("  1 c \0\0\n", 9) + "MMMMM\n");
@@ -86,7 +79,7 @@ TEST(RecipeFilesTool, CheckListsTheRecipesLeftOut)
 TEST(RecipeFilesTool, ReadsMealMasterTextInTheEncodingNamed)
 {
     Folder folder;
-    writeBytes(folder.dir.filePath("dos.mmf"),
+    writeBytes(folder.file("dos.mmf"),
                "---------- Recipe via Meal-Master (tm) v8.05\r\n\r\n      Title: Cr\x8Ame br\x96l\x82"
                "e\r\n"
                "\r\n      1 c  cr\x8Ame\r\n-----\r\n");
@@ -109,7 +102,7 @@ TEST(RecipeFilesTool, ReadsMealMasterTextInTheEncodingNamed)
 TEST(RecipeFilesTool, TextWithoutARecipeFailsTheCheck)
 {
     Folder folder;
-    writeBytes(folder.dir.filePath("letter.txt"), "      Title: a title alone\n");
+    writeBytes(folder.file("letter.txt"), "      Title: a title alone\n");
     const ToolRun check = runToolWith({"check", folder.path("letter.txt"), "--as", "mealmaster"});
     EXPECT_EQ(check.exitCode, Failure);
     EXPECT_EQ(check.err,
@@ -120,7 +113,7 @@ TEST(RecipeFilesTool, TextWithoutARecipeFailsTheCheck)
 TEST(RecipeFilesTool, ConvertsBothWaysAndTheRecipesStayTheSame)
 {
     Folder folder;
-    writeBytes(folder.dir.filePath("a.mmf"), TwoRecipes);
+    writeBytes(folder.file("a.mmf"), TwoRecipes);
     ASSERT_EQ(runToolWith({"convert", folder.path("a.mmf"), folder.path("b.rdat")}).exitCode, Success);
     ASSERT_EQ(runToolWith({"convert", folder.path("b.rdat"), folder.path("c.mmf")}).exitCode, Success);
     ASSERT_EQ(runToolWith({"convert", folder.path("c.mmf"), folder.path("d.mmf")}).exitCode, Success);
@@ -133,7 +126,7 @@ TEST(RecipeFilesTool, ConvertsBothWaysAndTheRecipesStayTheSame)
     const std::string dumped = trees(runToolWith({"dump", folder.path("a.mmf")}).out);
     EXPECT_EQ(runToolWith({"dump", folder.path("b.rdat")}).out, dumped);
     EXPECT_EQ(trees(runToolWith({"dump", folder.path("c.mmf")}).out), dumped);
-    EXPECT_EQ(readBytes(folder.dir.filePath("d.mmf")), readBytes(folder.dir.filePath("c.mmf")));
+    EXPECT_EQ(readBytes(folder.file("d.mmf")), readBytes(folder.file("c.mmf")));
 }
 
 // An exchange file exported from a database converts to one with the same
@@ -143,7 +136,7 @@ TEST(RecipeFilesTool, AnExportedExchangeFileConvertsToTheSameRecipes)
     Folder folder;
     Database db = sampleKitchen();
     tickRecipesNamed(db.RecipeTree.get(), {});
-    saveTickedRecipes(folder.dir.filePath("export.rdat"), db.RecipeTree.get(), RecipeFileFormat::RecipeExchange);
+    saveTickedRecipes(folder.file("export.rdat"), db.RecipeTree.get(), RecipeFileFormat::RecipeExchange);
 
     ASSERT_EQ(runToolWith({"convert", folder.path("export.rdat"), folder.path("copy.rdat")}).exitCode, Success);
     EXPECT_EQ(runToolWith({"dump", folder.path("copy.rdat")}).out,
@@ -153,17 +146,17 @@ TEST(RecipeFilesTool, AnExportedExchangeFileConvertsToTheSameRecipes)
 TEST(RecipeFilesTool, ConvertTakesOnlyRecipeFiles)
 {
     Folder folder;
-    writeBytes(folder.dir.filePath("a.mmf"), TwoRecipes);
+    writeBytes(folder.file("a.mmf"), TwoRecipes);
     const ToolRun run = runToolWith({"convert", folder.path("a.mmf"), folder.path("a.txt")});
     EXPECT_EQ(run.exitCode, WrongUsage);
     EXPECT_NE(run.err.find("convert writes .mmf and .rdat files"), std::string::npos);
-    EXPECT_FALSE(QFile::exists(folder.dir.filePath("a.txt")));
+    EXPECT_FALSE(QFile::exists(folder.file("a.txt")));
 
-    writeBytes(folder.dir.filePath("b.txt"), TwoRecipes);
+    writeBytes(folder.file("b.txt"), TwoRecipes);
     const ToolRun fromText = runToolWith({"convert", folder.path("b.txt"), folder.path("b.mmf")});
     EXPECT_EQ(fromText.exitCode, WrongUsage);
     EXPECT_NE(fromText.err.find("convert reads .mmf, .rdat, .html and .htm files"), std::string::npos);
-    EXPECT_FALSE(QFile::exists(folder.dir.filePath("b.mmf")));
+    EXPECT_FALSE(QFile::exists(folder.file("b.mmf")));
 }
 
 } // namespace

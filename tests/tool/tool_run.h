@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -50,5 +51,12 @@ inline std::string readBytes(const QString& path)
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
 }
+
+// A folder of one test's own for the files the commands read and write.
+struct Folder {
+    QTemporaryDir dir;
+    QString file(const char* name) const { return dir.filePath(QLatin1String(name)); }
+    std::string path(const char* name) const { return pathOf(file(name)); }
+};
 
 } // namespace listrel::tool::test

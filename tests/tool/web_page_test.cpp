@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tool_run.h"
 
-#include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -40,14 +38,12 @@ TEST(WebPageTool, DumpsTheRecipesOfAPageAsARecipeTree)
 
 TEST(WebPageTool, ConvertsAPageToBothRecipeFiles)
 {
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
+    Folder folder;
     // The extension in any letter case, and the short one.
-    const QString page = folder.filePath("Chili.HTM");
-    ASSERT_TRUE(QFile::copy(QString::fromStdString(webPage("array.html")), page));
+    writeBytes(folder.file("Chili.HTM"), readBytes(QString::fromStdString(webPage("array.html"))));
     for (const char* target : {"chili.mmf", "chili.rdat"}) {
-        const std::string out = pathOf(folder.filePath(target));
-        const ToolRun convert = runToolWith({"convert", pathOf(page), out});
+        const std::string out = folder.path(target);
+        const ToolRun convert = runToolWith({"convert", folder.path("Chili.HTM"), out});
         ASSERT_EQ(convert.exitCode, Success) << convert.err;
         const ToolRun dump = runToolWith({"dump", out});
         ASSERT_EQ(dump.exitCode, Success) << dump.err;
@@ -59,9 +55,8 @@ TEST(WebPageTool, ConvertsAPageToBothRecipeFiles)
 
 TEST(WebPageTool, APageWithoutARecipeFailsSayingSo)
 {
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    const std::string out = pathOf(folder.filePath("none.rdat"));
+    Folder folder;
+    const std::string out = folder.path("none.rdat");
     for (const auto& args : {std::vector<std::string>{"dump", webPage("none.html")},
                              std::vector<std::string>{"check", webPage("none.html")},
                              std::vector<std::string>{"convert", webPage("none.html"), out}}) {

@@ -181,7 +181,8 @@ TEST_F(CaptionTableTest, EveryRowReachesALiveWidgetInEveryLanguage)
                                        {"findRecipeAction", "FindDialog"},
                                        {"addRecipeToListAction", "ServingsDialog"},
                                        {"exportRdatAction", "RecipeTickDialog"},
-                                       {"pasteMealMasterAction", "ImportTextDialog"}})
+                                       {"pasteMealMasterAction", "ImportTextDialog"},
+                                       {"importWebLinkAction", "WebLinkDialog"}})
             openAndCheck(command, window);
 
         program.showPage(ui::MainPage::Calendar);

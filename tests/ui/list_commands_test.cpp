@@ -245,7 +245,8 @@ TEST_F(ListCommandsTest, ACommandLineFileThatCannotBeOpenedIsToldWithTheReason)
 {
     ASSERT_TRUE(QFile::link("/dev/zero", program.path("device.glx")));
     ASSERT_TRUE(QDir(program.folder.path()).mkdir("folder.rdat"));
-    const QString kinds = "Named on the command line, the program opens these files: *.glx, *.rdat, *.mmf.";
+    const QString kinds =
+        "Named on the command line, the program opens these files: *.glx, *.rdat, *.mmf, *.html, *.htm.";
     const std::pair<QString, QString> cases[] = {
         {program.path("notes.txt"), kinds},
         {"/dev/zero", kinds},

@@ -71,4 +71,22 @@ std::optional<FileError> prepareDataFolder(const PProperties& props, const QStri
     }
 }
 
+QString picturesFolder(const PProperties& props)
+{
+    return QFileInfo(props.databaseFile()).absolutePath() + QLatin1Char('/') + pictureField(QString());
+}
+
+QString pictureFilePath(const PProperties& props, const QString& field)
+{
+    if (field.isEmpty() || QDir::isAbsolutePath(field))
+        return field;
+    return QFileInfo(props.databaseFile()).absolutePath() + QLatin1Char('/') + field;
+}
+
+QString pictureField(const QString& fileName)
+{
+    // Short, so that the field (at most 69 characters) holds it wherever the data folder is.
+    return QStringLiteral("pictures/") + fileName;
+}
+
 } // namespace listrel

@@ -33,4 +33,14 @@ QString findProgramDir(const QString& executableDir);
 // a first start.
 std::optional<FileError> prepareDataFolder(const PProperties& props, const QString& executableDir);
 
+// The folder the pictures of imported recipes are kept in, with a trailing
+// separator: "pictures" beside the database (in the data folder, unless a
+// database is named on the command line).
+QString picturesFolder(const PProperties& props);
+// The file a recipe's picture field names: a path relative to the
+// database's folder (as the pictures of imports are kept), or absolute.
+QString pictureFilePath(const PProperties& props, const QString& field);
+// What a recipe's picture field holds for `file` in the pictures folder.
+QString pictureField(const QString& fileName);
+
 } // namespace listrel

@@ -134,7 +134,10 @@ private:
         auto* added = static_cast<PRecipe*>(
             appendChild(recipes_.categoryNamed(category.empty() ? uncategorised_ : category), std::move(recipe)));
         if (const QUrl picture = resolved(read.image); !read.image.isEmpty() && isWebAddress(picture))
-            imported_.pictures.push_back({added, picture.toString(QUrl::FullyEncoded).toStdString()});
+            imported_.pictures.push_back(
+                {added, picture.toString(QUrl::FullyEncoded).toStdString(), WebRecipePicture::Saved::NotLooked, {}});
+        else if (!read.image.isEmpty() && base_.isEmpty())
+            imported_.pictures.push_back({added, read.image.toStdString(), WebRecipePicture::Saved::NotLooked, {}});
         ++imported_.report.recipesRead;
         imported_.report.recipesWithReplacements += texts.replaced();
     }
@@ -253,15 +256,56 @@ private:
     std::set<QString> seen_;
 };
 
-// The file a browser saved beside `page` for a picture at `address`: "NAME_files/FILE".
-QString savedPicture(const QString& page, const std::string& address)
+// The folder a browser saves a page's files in: "NAME_files" beside "NAME.html".
+QString filesFolder(const QString& page)
 {
     const QFileInfo info(page);
-    const QString file = QUrl(QString::fromStdString(address)).fileName();
+    return info.dir().filePath(info.completeBaseName() + QStringLiteral("_files"));
+}
+
+// The file a browser saved for a picture at the web address `address`: "NAME_files/FILE".
+void findSaved(const QString& page, const QUrl& address, WebRecipePicture& picture)
+{
+    const QString file = address.fileName();
+    picture.saved = WebRecipePicture::Saved::NotThere;
     if (file.isEmpty())
-        return {};
-    const QString saved = info.dir().filePath(info.completeBaseName() + QStringLiteral("_files/") + file);
-    return QFileInfo(saved).isFile() ? saved : QString();
+        return;
+    const QString saved = QDir(filesFolder(page)).filePath(file);
+    if (QFileInfo(saved).isFile()) {
+        picture.saved = WebRecipePicture::Saved::Found;
+        picture.file = saved;
+    }
+}
+
+// The file a page names relative to itself, which must lie in its files
+// folder: no absolute path, no other scheme, no "..", no link leading out.
+void findRelative(const QString& page, const QString& reference, WebRecipePicture& picture)
+{
+    const QUrl url(reference);
+    const QString path = url.path(QUrl::FullyDecoded);
+    const bool climbs = path.split(QLatin1Char('/')).contains(QStringLiteral(".."));
+    if (!url.scheme().isEmpty() || !url.host().isEmpty() || path.isEmpty() || QDir::isAbsolutePath(path) || climbs
+        || path.contains(QLatin1Char('\\'))) {
+        picture.saved = WebRecipePicture::Saved::Outside;
+        return;
+    }
+    const QString folder = QDir::cleanPath(filesFolder(page));
+    const QString file = QDir::cleanPath(QFileInfo(page).dir().filePath(path));
+    if (!file.startsWith(folder + QLatin1Char('/'))) {
+        picture.saved = WebRecipePicture::Saved::Outside;
+        return;
+    }
+    if (!QFileInfo(file).isFile()) {
+        picture.saved = WebRecipePicture::Saved::NotThere;
+        return;
+    }
+    const QString realFolder = QFileInfo(folder).canonicalFilePath();
+    if (!QFileInfo(file).canonicalFilePath().startsWith(realFolder + QLatin1Char('/'))) {
+        picture.saved = WebRecipePicture::Saved::Outside;
+        return;
+    }
+    picture.saved = WebRecipePicture::Saved::Found;
+    picture.file = file;
 }
 
 } // namespace
@@ -274,16 +318,19 @@ WebRecipeImport readWebRecipes(std::string_view page, std::string_view uncategor
 WebRecipeImport loadWebRecipes(const QString& path, std::string_view uncategorised)
 {
     WebRecipeImport imported = readWebRecipes(readWholeFile(path), uncategorised);
-    std::erase_if(imported.pictures, [&](const WebRecipePicture& picture) {
-        const QString saved = savedPicture(path, picture.address);
+    for (WebRecipePicture& picture : imported.pictures) {
+        const QUrl address(QString::fromStdString(picture.address));
+        if (isWebAddress(address))
+            findSaved(path, address, picture);
+        else
+            findRelative(path, QString::fromStdString(picture.address), picture);
+        if (picture.saved != WebRecipePicture::Saved::Found)
+            continue;
         bool lossless = false;
-        const Text kept = toCp1252(saved, &lossless);
-        // A path the code page cannot hold, or too long to keep, is fetched instead.
-        if (saved.isEmpty() || !lossless || kept.size() > MaxPicturePathLength)
-            return false;
-        picture.recipe->PictureFile = kept;
-        return true;
-    });
+        const Text kept = toCp1252(picture.file, &lossless);
+        if (lossless && kept.size() <= MaxPicturePathLength)
+            picture.recipe->PictureFile = kept;
+    }
     return imported;
 }
 

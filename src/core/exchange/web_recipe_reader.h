@@ -19,11 +19,23 @@
 
 namespace listrel {
 
-// A recipe's picture on the web, which the program fetches when it imports the recipe.
+// A recipe's picture: on the web, which the program fetches when it imports
+// the recipe from a link, or saved with the page.
 struct WebRecipePicture {
+    // Where the picture of a saved page is.
+    enum class Saved : uint8_t {
+        NotLooked, // a page read from memory: the address is to be fetched
+        Found,     // in the folder saved with the page: `file`
+        NotThere,  // not in that folder
+        Outside,   // named by a path that leaves the folder, or an absolute one: never read
+    };
+
     PRecipe* recipe = nullptr;
-    // An absolute http or https address.
+    // An absolute http or https address; on a page that names no address of
+    // its own, the reference as the page writes it ("Page_files/dish.jpg").
     std::string address;
+    Saved saved = Saved::NotLooked;
+    QString file;
 };
 
 struct WebRecipeImport {
@@ -45,9 +57,12 @@ struct WebRecipeImport {
 // itself). Recipes without a category go to `uncategorised`.
 WebRecipeImport readWebRecipes(std::string_view page, std::string_view uncategorised, const QString& pageAddress = {});
 
-// The recipes of a saved page: a picture the browser saved beside it (in
-// its "NAME_files" folder) is taken from there. Raises FileOpenError, or
-// StreamReadError when reading fails.
+// The recipes of a saved page. A picture the browser saved beside it, in
+// its "NAME_files" folder, is looked for there: by the file name of its web
+// address, or by the path the page gives relative to itself, which must
+// stay within that folder. A recipe's picture field names the file found
+// (when the field holds its path); nothing is fetched. Raises
+// FileOpenError, or StreamReadError when reading fails.
 WebRecipeImport loadWebRecipes(const QString& path, std::string_view uncategorised);
 
 } // namespace listrel

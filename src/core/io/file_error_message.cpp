@@ -37,13 +37,15 @@ int32_t actionMessage(const FileError& error)
     return msg::FileCannotOpen;
 }
 
-// "*.glx, *.rdat, *.mmf": the kinds a file named on the command line may be.
+// "*.glx, *.rdat, *.mmf, *.html, *.htm": the kinds a file named on the command line may be.
 QString commandLineKinds()
 {
     QStringList patterns;
     for (const FileKindInfo& info : fileKinds())
         if (info.opensFromCommandLine)
-            patterns << QStringLiteral("*.") + QLatin1String(info.extension.data(), qsizetype(info.extension.size()));
+            for (const std::string_view extension : {info.extension, info.otherExtension})
+                if (!extension.empty())
+                    patterns << QStringLiteral("*.") + QLatin1String(extension.data(), qsizetype(extension.size()));
     return patterns.join(QStringLiteral(", "));
 }
 

@@ -269,6 +269,31 @@
     X(DownloadNoAnswer, 24712)         /* ... no answer, %1 the network's reason */                                    \
     X(DownloadCancelled, 24713)        /* ... the user cancelled */
 
+// Recipes imported from web pages: the commands, the link window, the clipboard and drops, the pictures.
+#define LISTREL_MESSAGES_WEB_IMPORT(X)                                                                                 \
+    X(ImportWebLinkCommand, 24980)  /* Edit menu: import a recipe from a link */                                       \
+    X(PasteRecipeCommand, 24981)    /* Edit menu: paste a recipe (link, page, MealMaster text) */                      \
+    X(ImportWebPageCommand, 24982)  /* Import Recipes menu: a saved web page */                                        \
+    X(WebLinkTitle, 24983)          /* the link window's caption */                                                    \
+    X(WebLinkLabel, 24984)          /* ... the label of the address box */                                             \
+    X(WebLinkFetch, 24985)          /* ... the button that fetches */                                                  \
+    X(WebLinkCancel, 24986)         /* ... the button that closes or stops the fetch */                                \
+    X(WebLinkNote, 24987)           /* ... what is fetched and what not */                                             \
+    X(FetchingPage, 24988)          /* %1 the address being fetched */                                                 \
+    X(FetchingPictures, 24989)      /* the pictures of the ticked recipes are being fetched */                         \
+    X(ClipboardEmpty, 24990)        /* paste with nothing on the clipboard */                                          \
+    X(ClipboardNoRecipe, 24991)     /* %1 the start of text that is neither a link nor MealMaster text */              \
+    X(ClipboardOtherData, 24992)    /* %1 the kinds of data on the clipboard, none of them readable */                 \
+    X(DropNoRecipe, 24993)          /* %1 what was dropped, neither a web address nor a recipe file */                 \
+    X(PicturesMissing, 24994)       /* the summary: pictures not taken, the reasons follow */                          \
+    X(PictureOutsidePage, 24995)    /* %1 a saved page's picture outside its files folder */                           \
+    X(PictureNotSaved, 24996)       /* %1 the picture's address; the file error follows */                             \
+    X(PicturesTaken, 24997)         /* %1 pictures kept in the folder %2 */                                            \
+    X(PictureNotInFolder, 24998)    /* %1 a saved page's picture not found in its files folder */                      \
+    X(PicturePathUnkeepable, 24999) /* %1 the pictures folder, whose path the data files cannot hold */                \
+    X(ImportWebPageTitle, 25101)    /* the file dialog's caption for a saved web page */                               \
+    X(WebLinkEmpty, 25102)          /* the link window's fetch without an address */
+
 // A recipe's nutrition worked out from its ingredients.
 #define LISTREL_MESSAGES_NUTRITION(X)                                                                                  \
     X(NutritionPerServing, 24801)    /* %1 kcal, %2 g carbohydrates, %3 g protein, %4 g fat per serving */             \
@@ -313,6 +338,7 @@
     LISTREL_MESSAGES_MAIL(X)                                                                                           \
     LISTREL_MESSAGES_DATA_SAFETY(X)                                                                                    \
     LISTREL_MESSAGES_WEB_RECIPES(X)                                                                                    \
+    LISTREL_MESSAGES_WEB_IMPORT(X)                                                                                     \
     LISTREL_MESSAGES_NUTRITION(X)                                                                                      \
     LISTREL_MESSAGES_LIST_IMPORT(X)                                                                                    \
     LISTREL_MESSAGES_NEW_PLACES(X)                                                                                     \

@@ -15,6 +15,8 @@
 #include "documents/printed_document.h"
 #include "documents/rtf_writer.h"
 #include "exchange/recipe_exchange_commands.h"
+#include "exchange/web_link_dialog.h"
+#include "exchange/web_recipe_commands.h"
 #include "grocery/grocery_page.h"
 #include "grocery/list_commands.h"
 #include "health/health_commands.h"
@@ -109,6 +111,7 @@ MainWindow::MainWindow(PProperties& props, SecretStore& secrets, QWidget* parent
     addPages();
     exchange_ = new RecipeExchangeCommands(props_, *grocery_, *recipes_, this);
     connect(exchange_, &RecipeExchangeCommands::settingsChanged, this, &MainWindow::keepSettings);
+    web_ = new WebRecipeCommands(props_, *exchange_, recipes_->tree(), this);
     list_ = new ListCommands(props_, *grocery_, this);
     help_ = new HelpCommands(props_, this);
     addPageCommands();
@@ -158,6 +161,7 @@ void MainWindow::addPageCommands()
     ui->calendarToolBar->insertActions(help, calendar_->toolBarCommands());
     ui->fileMenu->insertActions(ui->downloadRecipesAction, grocery_->fileCommands());
     ui->editMenu->insertMenu(ui->pickListsMenu->menuAction(), exchange_->importMenu());
+    ui->editMenu->insertActions(ui->pickListsMenu->menuAction(), {web_->importLinkAction(), web_->pasteAction()});
 }
 
 // The documents of the pages: the export submenu and printing, in the File
@@ -502,6 +506,15 @@ void MainWindow::openCommandLineDocument()
     if (path.isEmpty())
         return;
     savedAtClose_ = false;
+    if (isAddressArgument(path)) {
+        if (!isWebLink(path)) {
+            showError(texts_.text(msg::DownloadFailed).arg(path, texts_.text(msg::DownloadNotWebAddress)));
+            return;
+        }
+        showPage(MainPage::Recipes);
+        web_->importLink(path);
+        return;
+    }
     const std::optional<FileKind> kind = fileKindOfPath(path);
     try {
         if (!kind || !fileKindInfo(*kind).opensFromCommandLine)
@@ -522,6 +535,10 @@ void MainWindow::openCommandLineDocument()
     case FileKind::MealMaster:
         showPage(MainPage::Recipes);
         exchange_->importMealMasterFile(path);
+        break;
+    case FileKind::WebPage:
+        showPage(MainPage::Recipes);
+        web_->importWebPageFile(path);
         break;
     default:
         break;
@@ -668,6 +685,8 @@ void MainWindow::showFileCommands(MainPage page)
         offer(command, grocery);
     offer(ui->downloadRecipesAction, recipes);
     offer(exchange_->importMenu()->menuAction(), recipes);
+    offer(web_->importLinkAction(), recipes);
+    offer(web_->pasteAction(), recipes);
     exports_->showFormatsOf(PageSubjects[static_cast<int>(page)]);
 }
 

@@ -31,6 +31,7 @@ class HelpCommands;
 class ListCommands;
 class PrintCommands;
 class RecipeExchangeCommands;
+class WebRecipeCommands;
 class RecipesPage;
 class AboutDialog;
 class OptionsDialog;
@@ -74,6 +75,7 @@ public:
     OptionsDialog& options() { return *options_; }
     // The recipe imports and exports, which the export commands call.
     RecipeExchangeCommands& recipeExchange() { return *exchange_; }
+    WebRecipeCommands& webRecipes() { return *web_; }
 
 private:
     void addPages();
@@ -128,6 +130,7 @@ private:
     CalendarPage* calendar_ = nullptr;
     ListCommands* list_ = nullptr;
     RecipeExchangeCommands* exchange_ = nullptr;
+    WebRecipeCommands* web_ = nullptr;
     ExportCommands* exports_ = nullptr;
     PrintCommands* print_ = nullptr;
     HelpCommands* help_ = nullptr;

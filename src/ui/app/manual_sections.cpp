@@ -22,6 +22,7 @@ constexpr ManualSection Sections[] = {
     {"RecipeTickDialog", "exchange.html", "choose-recipes"},
     {"ChooseCategoryDialog", "exchange.html", "new-products"},
     {"ImportTextDialog", "exchange.html", "paste"},
+    {"WebLinkDialog", "exchange.html", "web-pages"},
     {"MailWindow", "mail.html", "sending"},
     {"CertificateDialog", "mail.html", "certificates"},
     {"BmiDialog", "health.html", "bmi"},

@@ -23,10 +23,11 @@ ImportSummaryDialog::ImportSummaryDialog(const Texts& texts, QWidget* parent)
 
 ImportSummaryDialog::~ImportSummaryDialog() = default;
 
-void ImportSummaryDialog::present(const ImportMergeResult& merged, const MealMasterReport* read)
+void ImportSummaryDialog::present(const ImportMergeResult& merged, const MealMasterReport* read, const QString& notes)
 {
     skipped_ = read ? read->skipped : std::vector<SkippedRecipe>();
-    ui->summaryLabel->setText(importSummary(merged, read, texts_));
+    const QString summary = importSummary(merged, read, texts_);
+    ui->summaryLabel->setText(notes.isEmpty() ? summary : summary + QStringLiteral("\n\n") + notes);
     const bool anySkipped = !skipped_.empty();
     ui->skippedList->setPlainText(anySkipped ? shownText(skippedRecipesText(skipped_, texts_)) : QString());
     ui->skippedList->setVisible(anySkipped);

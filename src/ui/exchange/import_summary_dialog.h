@@ -6,6 +6,7 @@
 #include "text/texts.h"
 
 #include <QDialog>
+#include <QString>
 
 #include <memory>
 #include <vector>
@@ -27,8 +28,9 @@ public:
     explicit ImportSummaryDialog(const Texts& texts, QWidget* parent = nullptr);
     ~ImportSummaryDialog() override;
 
-    // `read` is what reading MealMaster text found; none for a recipe exchange file.
-    void present(const ImportMergeResult& merged, const MealMasterReport* read);
+    // `read` is what reading MealMaster text or a web page found; none for a
+    // recipe exchange file. `notes` follow the summary (the pictures of a web page).
+    void present(const ImportMergeResult& merged, const MealMasterReport* read, const QString& notes = {});
 
 private:
     void onSaveListClicked();

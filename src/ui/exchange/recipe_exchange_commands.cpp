@@ -115,11 +115,31 @@ void RecipeExchangeCommands::pasteMealMaster()
     const auto text = paste_->execute();
     if (!text)
         return;
+    if (!importMealMasterText(*text))
+        MessageBox::show(window_, MessageBox::Icon::Warning, texts_.text(msg::NoticeTitle),
+                         texts_.text(msg::NoMealMasterRecipe));
+}
+
+bool RecipeExchangeCommands::importMealMasterText(const QString& text)
+{
     const std::string uncategorised = texts_.cp1252(msg::ImportedCategory);
-    MealMasterImport imported = readWhileShowingProgress([&] { return readPastedMealMaster(*text, uncategorised); });
-    if (!holdsRecipes(imported) || !preview_->execute(imported.recipes.get(), RecipeTickDialog::Purpose::Import))
-        return;
-    summary_->present(mergeTicked(imported.recipes.get()), &imported.report);
+    MealMasterImport imported = readWhileShowingProgress([&] { return readPastedMealMaster(text, uncategorised); });
+    if (!imported.recipes->FirstChild && imported.report.skipped.empty())
+        return false;
+    if (holdsRecipes(imported) && preview_->execute(imported.recipes.get(), RecipeTickDialog::Purpose::Import))
+        summary_->present(mergeTicked(imported.recipes.get()), &imported.report);
+    return true;
+}
+
+bool RecipeExchangeCommands::tickForImport(PItem* imported)
+{
+    return preview_->execute(imported, RecipeTickDialog::Purpose::Import);
+}
+
+void RecipeExchangeCommands::mergeTickedAndSummarise(PItem* imported, const MealMasterReport& read,
+                                                     const QString& notes)
+{
+    summary_->present(mergeTicked(imported), &read, notes);
 }
 
 MealMasterImport RecipeExchangeCommands::readWhileShowingProgress(const std::function<MealMasterImport()>& read)

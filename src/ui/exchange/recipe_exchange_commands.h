@@ -49,6 +49,14 @@ public:
     // The user ticks the recipes to export in the tick dialog; false when cancelled.
     bool tickRecipesForExport();
 
+    // MealMaster text taken from the clipboard, through the tick dialog and
+    // the merge; false, with nothing said, when the text holds no recipe at all.
+    bool importMealMasterText(const QString& text);
+    // The recipes of another import: the user ticks them; false when cancelled.
+    bool tickForImport(PItem* imported);
+    // Merges what was ticked and shows the summary, with `notes` below it.
+    void mergeTickedAndSummarise(PItem* imported, const MealMasterReport& read, const QString& notes);
+
 Q_SIGNALS:
     // A preference changed here (the encoding MealMaster files are read in).
     void settingsChanged();

@@ -3,6 +3,7 @@
 
 #include "ui_picture_tab.h"
 
+#include "app/program_folders.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "platform/picture_frame.h"
@@ -34,10 +35,11 @@ QString pictureFiles()
 
 } // namespace
 
-PictureTab::PictureTab(const Texts& texts, QWidget* parent)
+PictureTab::PictureTab(const PProperties& props, QWidget* parent)
     : QWidget(parent)
     , ui(std::make_unique<Ui::PictureTab>())
-    , texts_(texts)
+    , props_(props)
+    , texts_(props.texts())
 {
     ui->setupUi(this);
     picture_ = new PictureFrame(ui->pictureFrame, ui->recipePicture);
@@ -60,7 +62,7 @@ void PictureTab::showPicture()
     if (!recipe_ || recipe_->PictureFile.empty())
         picture_->clear();
     else
-        picture_->load(shownText(recipe_->PictureFile));
+        picture_->load(pictureFilePath(props_, shownText(recipe_->PictureFile)));
 }
 
 void PictureTab::onLoadClicked()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/properties.h"
 #include "model/item.h"
 #include "text/texts.h"
 
@@ -22,10 +23,11 @@ class PictureTab : public QWidget {
     Q_OBJECT
 
 public:
-    explicit PictureTab(const Texts& texts, QWidget* parent = nullptr);
+    explicit PictureTab(const PProperties& props, QWidget* parent = nullptr);
     ~PictureTab() override;
 
-    // Shows the recipe's picture, or nothing without a recipe. A file that
+    // Shows the recipe's picture (a path relative to the database's folder, as
+    // imports keep them, or absolute), or nothing without a recipe. A file that
     // is missing or cannot be read shows nothing, and the recipe keeps its
     // name all the same: the file may be back next time.
     void setRecipe(PRecipe* recipe);
@@ -36,6 +38,7 @@ private:
     void onClearClicked();
 
     std::unique_ptr<Ui::PictureTab> ui;
+    const PProperties& props_;
     Texts texts_;
     PictureFrame* picture_;
     PRecipe* recipe_ = nullptr;

@@ -38,14 +38,14 @@ QString plainText(QString selected)
 
 } // namespace
 
-RecipeEditor::RecipeEditor(const Texts& texts, QMenu* ingredientPopup, QWidget* parent)
+RecipeEditor::RecipeEditor(const PProperties& props, QMenu* ingredientPopup, QWidget* parent)
     : QWidget(parent)
     , ui(std::make_unique<Ui::RecipeEditor>())
-    , texts_(texts)
+    , texts_(props.texts())
 {
     ui->setupUi(this);
     ingredients_ = new IngredientList(ui->ingredientList, new IngredientModel(this), ingredientPopup);
-    picture_ = new PictureTab(texts_);
+    picture_ = new PictureTab(props);
     statistics_ = new StatisticsTab(texts_);
     // The pages of their own forms carry their designed titles.
     ui->editorTabs->addTab(picture_, picture_->windowTitle());

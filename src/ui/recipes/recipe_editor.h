@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/properties.h"
 #include "model/item.h"
 #include "recipes/instruction_cleanup.h"
 #include "text/texts.h"
@@ -31,7 +32,7 @@ class RecipeEditor : public QWidget {
 
 public:
     // A right click into the ingredient list opens `ingredientPopup`.
-    RecipeEditor(const Texts& texts, QMenu* ingredientPopup, QWidget* parent = nullptr);
+    RecipeEditor(const PProperties& props, QMenu* ingredientPopup, QWidget* parent = nullptr);
     ~RecipeEditor() override;
 
     // Shows `recipe`, or empties the editor without one.

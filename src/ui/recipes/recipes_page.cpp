@@ -43,7 +43,7 @@ RecipesPage::RecipesPage(PProperties& props, RecipeToListDialogs& toList, QWidge
     ui->setupUi(this);
     tree_ = new RecipeTreePanel(props_, ui->recipePopup, ui->recipeCategoryPopup);
     picker_ = new ProductPicker(props_);
-    editor_ = new RecipeEditor(texts_, ui->ingredientPopup);
+    editor_ = new RecipeEditor(props, ui->ingredientPopup);
     ingredients_ = new IngredientPanel(props_, *picker_, editor_->ingredients());
     ui->recipeSplitter->insertWidget(0, tree_);
     ui->recipeSplitter->insertWidget(1, picker_);
