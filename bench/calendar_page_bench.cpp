@@ -41,6 +41,8 @@ struct ShownPage {
         page.resize(1200, 800);
         page.show();
         page.rebuild();
+        // Laid out, so that the cells have their sizes.
+        QCoreApplication::processEvents();
     }
 };
 
@@ -84,9 +86,17 @@ void dropEventInWeek(benchmark::State& state)
         const QModelIndex target = model->cellOfDay(ShownDay.addDays(day)).siblingAtRow(1);
         const QPoint at = view->visualRect(target).center();
         std::unique_ptr<QMimeData> data(view->dragData(dragged));
-        QDropEvent drop(QPointF(at), Qt::MoveAction | Qt::CopyAction, data.get(), Qt::LeftButton, {});
+        const Qt::DropActions actions = Qt::MoveAction | Qt::CopyAction;
+        // A drag enters the view and moves over it before it drops.
+        QDragEnterEvent enter(at, actions, data.get(), Qt::LeftButton, {});
+        QApplication::sendEvent(view->viewport(), &enter);
+        QDragMoveEvent move(at, actions, data.get(), Qt::LeftButton, {});
+        QApplication::sendEvent(view->viewport(), &move);
+        QDropEvent drop(QPointF(at), actions, data.get(), Qt::LeftButton, {});
         QApplication::sendEvent(view->viewport(), &drop);
         view->viewport()->repaint();
+        if (model->cellOf(dragged) != target)
+            state.SkipWithError("the drop did not move the event");
     }
 }
 BENCHMARK(dropEventInWeek)->Unit(benchmark::kMillisecond);
