@@ -198,9 +198,13 @@ TEST_F(CalendarPlanTest, DraggingAnEventMovesItAndWithCtrlCopiesIt)
 
     // An address that is none of the tree's events is not taken.
     QMimeData* gone = plan->dragData(picnic);
-    gone->setData(ui::EventMimeType, "12345");
+    const QByteArray pid = QByteArray::number(QCoreApplication::applicationPid());
+    gone->setData(ui::EventMimeType, pid + ":12345");
     drop(gone, Today.addDays(6), Lunch);
-    EXPECT_TRUE(shown(Today.addDays(6), Lunch).isEmpty());
+    QMimeData* otherProgram = plan->dragData(picnic);
+    otherProgram->setData(ui::EventMimeType, otherProgram->data(ui::EventMimeType).replace(pid, pid + "0"));
+    drop(otherProgram, Today.addDays(6), Lunch);
+    EXPECT_TRUE(shown(Today.addDays(6), Lunch).isEmpty()) << "nor one of another program";
 }
 
 TEST_F(CalendarPlanTest, TheKeyboardAddsEditsAndDeletesInTheCurrentCell)

@@ -181,7 +181,9 @@ PEvent* PlanView::eventAt(QPoint point) const
 QMimeData* PlanView::dragData(const PEvent* event) const
 {
     auto* data = new QMimeData;
-    data->setData(EventMimeType, QByteArray::number(reinterpret_cast<quintptr>(event)));
+    data->setData(EventMimeType,
+                  QByteArray::number(QCoreApplication::applicationPid()) + ':'
+                      + QByteArray::number(reinterpret_cast<quintptr>(event)));
     data->setText(shownText(event->Caption));
     return data;
 }
@@ -297,7 +299,9 @@ void PlanView::dropEvent(QDropEvent* event)
         const bool copy = event->modifiers().testFlag(Qt::ControlModifier);
         event->setDropAction(copy ? Qt::CopyAction : Qt::MoveAction);
         event->accept();
-        Q_EMIT eventDropped(data->data(EventMimeType).toULongLong(), cell, copy);
+        if (const QList<QByteArray> parts = data->data(EventMimeType).split(':');
+            parts.size() == 2 && parts[0].toLongLong() == QCoreApplication::applicationPid())
+            Q_EMIT eventDropped(parts[1].toULongLong(), cell, copy);
     } else if (data->hasFormat(RecipeMimeType)) {
         event->setDropAction(Qt::CopyAction);
         event->accept();

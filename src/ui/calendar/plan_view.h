@@ -15,8 +15,9 @@ namespace listrel::ui {
 
 class PlanModel;
 
-// What a dragged event carries: the node's address, as decimal text, which
-// only this program's own event tree can vouch for.
+// What a dragged event carries: the process and the node's address, as
+// decimal text "pid:address"; only a drop in the same process takes it, and
+// only while its event tree holds that node.
 inline constexpr char EventMimeType[] = "application/x-listrel-event";
 
 // The week or month view: each cell shows its events one per line, those
