@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "plan_model.h"
 
-#include "calendar/events.h"
 #include "platform/text_edge.h"
 
 #include <QLocale>
+
+#include <algorithm>
 
 namespace listrel::ui {
 
@@ -67,14 +68,16 @@ QString PlanModel::mealShownIn(const QModelIndex& cell) const
                                                                  : QString();
 }
 
+// Found by the address alone: the event may be gone from the tree already.
 QModelIndex PlanModel::cellOf(const PEvent* event) const
 {
-    if (!grid_ || !event)
-        return {};
-    const QModelIndex day = cellOfDay(eventDate(*event));
-    if (!day.isValid() || span_ == Span::Month)
-        return day;
-    return index(grid_->rowOf(event->Meal), day.column());
+    for (int row = 0; event && row < rowCount(); ++row)
+        for (int column = 0; column < columnCount(); ++column) {
+            const std::span<PEvent* const> shown = events(index(row, column));
+            if (std::find(shown.begin(), shown.end(), event) != shown.end())
+                return index(row, column);
+        }
+    return {};
 }
 
 QModelIndex PlanModel::cellOfDay(QDate day) const

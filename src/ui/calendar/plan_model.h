@@ -35,7 +35,7 @@ public:
     // The meal an event gets in `cell`, `ownMeal` being the one it has.
     Text mealIn(const QModelIndex& cell, const Text& ownMeal) const;
     QString mealShownIn(const QModelIndex& cell) const;
-    // The cell of `event` when it is shown.
+    // The cell of `event` when it is shown; `event` is not read.
     QModelIndex cellOf(const PEvent* event) const;
     QModelIndex cellOfDay(QDate day) const;
     // Whether the event names a recipe; those that do not are shown in a style of their own.
