@@ -265,6 +265,11 @@ bool photograph(const QString& helpFolder, const QString& programDir, const Lang
     camera.take(main, "main-calendar");
     select(part<QTreeWidget>(main, "eventList"), QStringLiteral("Spaghetti with tomato sauce"), 3);
     camera.takeDialog(part<QAction>(main, "editEventAction"), "event-dialog");
+    part<QToolButton>(main, "weekViewButton")->click();
+    camera.take(main, "main-calendar-week");
+    part<QToolButton>(main, "monthViewButton")->click();
+    camera.take(main, "main-calendar-month");
+    part<QToolButton>(main, "listViewButton")->click();
     return !camera.failed();
 }
 

@@ -121,6 +121,10 @@ void addSampleCollection(Database& database, QDate today)
     addEvent(database, today, QTime(19, 0), "Dinner", "Spaghetti with tomato sauce");
     addEvent(database, today.addDays(1), QTime(0, 1), "Lunch", "Chickpea curry");
     addEvent(database, today.addDays(3), QTime(18, 30), "Dinner", "Penne with salmon");
+    addEvent(database, today.addDays(2), QTime(0, 1), "Lunch", "Leftovers");
+    addEvent(database, today.addDays(4), QTime(20, 0), "Dinner", "Eating out");
+    addEvent(database, today.addDays(5), QTime(0, 1), "", "Pizza with friends");
+    addEvent(database, today.addDays(7), QTime(8, 0), "Breakfast", "Pancakes");
 }
 
 } // namespace listrel::screenshots

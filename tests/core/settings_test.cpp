@@ -104,6 +104,8 @@ TEST_F(SettingsFileTest, FirstLoadCreatesEveryValueWithItsDefault)
         {"promptrec2list", 1},
         {"promptdatimport", 1},
         {"importencoding", "auto"},
+        {"calendarview", 0},
+        {"calendarday", ""},
         {"mailport", 25},
         {"mailsecurity", 0},
         {"mailcertserver", ""},
@@ -148,6 +150,9 @@ TEST_F(SettingsFileTest, ValuesThatCannotBeUsedTakeTheirDefaultAndAreReported)
         {"mailcertificate", QString(63, QLatin1Char('a')), ""}, // one digit short of a SHA-256
         {"mailcertificate", QString(64, QLatin1Char('g')), ""},
         {"importencoding", "ebcdic", "auto"},
+        {"calendarview", 3, 0},
+        {"calendarday", "2026-02-30", ""}, // no such day
+        {"calendarday", "13.12.2026", ""},
     };
     for (const HostileValue& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " = " + c.value.toString().toStdString());
@@ -171,6 +176,8 @@ TEST_F(SettingsFileTest, UsableValuesAreTakenAsStored)
         {"mailcertserver", "smtp.example.com:587"},
         {"mailcertificate", QString(32, QLatin1Char('a')) + QString(32, QLatin1Char('F'))},
         {"importencoding", "cp437"},
+        {"calendarview", 2},
+        {"calendarday", "2028-02-29"},
         {"language", "Klingon"},
     });
     const SettingsLoad load = loadSettings(main, secrets);
@@ -184,6 +191,8 @@ TEST_F(SettingsFileTest, UsableValuesAreTakenAsStored)
     EXPECT_EQ(load.settings.MailCertificateServer, "smtp.example.com:587");
     EXPECT_EQ(load.settings.MailCertificate, std::string(32, 'a') + std::string(32, 'F'));
     EXPECT_EQ(load.settings.ImportEncoding, "cp437");
+    EXPECT_EQ(load.settings.CalendarView, static_cast<int32_t>(CalendarViewChoice::Month));
+    EXPECT_EQ(load.settings.CalendarDay, "2028-02-29");
     EXPECT_EQ(readLanguageOffset(main), 1000000) << "a language that is no number is the default";
 }
 

@@ -6,6 +6,8 @@
 #include "text/outside_text.h"
 #include "text/text_codec.h"
 
+#include <QDate>
+
 #include <algorithm>
 #include <cctype>
 #include <limits>
@@ -25,6 +27,12 @@ bool isFingerprint(std::string_view text)
     return text.empty() || (text.size() == 64 && std::all_of(text.begin(), text.end(), [](char c) {
                                 return std::isxdigit(static_cast<unsigned char>(c));
                             }));
+}
+
+// Empty, or a day as yyyy-MM-dd.
+bool isDayOrEmpty(std::string_view text)
+{
+    return text.empty() || QDate::fromString(QString::fromLatin1(text), Qt::ISODate).isValid();
 }
 
 bool namesEncoding(std::string_view key)
@@ -64,6 +72,10 @@ constexpr SettingRule Rules[] = {
     {"promptrec2list", FlagRule{&Settings::PromptRecipeToList, true}},
     {"promptdatimport", FlagRule{&Settings::PromptImport, true}},
     {"importencoding", TextRule{&Settings::ImportEncoding, "auto", namesEncoding}},
+    {"calendarview",
+     IntegerRule{&Settings::CalendarView, static_cast<int32_t>(CalendarViewChoice::List),
+                 static_cast<int32_t>(CalendarViewChoice::List), static_cast<int32_t>(CalendarViewChoice::Month)}},
+    {"calendarday", TextRule{&Settings::CalendarDay, "", isDayOrEmpty}},
 };
 
 void setDefault(Settings& settings, const SettingRule& setting)

@@ -51,6 +51,10 @@ struct Settings {
     bool ShowPrices;
     bool ShowHealth;
     bool OldEvents;
+    // The calendar's view (CalendarViewChoice) and the day whose week or
+    // month it shows, as yyyy-MM-dd; empty for today's.
+    int32_t CalendarView;
+    std::string CalendarDay;
     bool KeepOnList;
     bool AlphabeticalGrocery;
     bool AlphabeticalRecipes;
@@ -64,6 +68,9 @@ struct Settings {
 // The choices of Settings::MailSecurity, in the order the preferences list
 // them. NotChosen stands for a value the program does not know: it is never
 // taken for None, and no mail is sent until the user chooses again.
+// The choices of Settings::CalendarView.
+enum class CalendarViewChoice : int32_t { List = 0, Week = 1, Month = 2 };
+
 enum class MailSecurityChoice : int32_t { NotChosen = -1, None = 0, StartTls = 1, Tls = 2 };
 
 // A text value; `accepts` (when set) tells the texts that can be used.

@@ -7,8 +7,6 @@ namespace listrel {
 
 namespace {
 const QDate Epoch(1899, 12, 30);
-const QDate FirstDateHeld(100, 1, 1);
-const QDate LastDateHeld(9999, 12, 31);
 constexpr double MsecsPerDay = 24.0 * 60 * 60 * 1000;
 } // namespace
 

@@ -323,6 +323,20 @@
     X(FoodValuesPer100g, 24833) /* the food table's values are per 100 g */                                            \
     X(FoodValuesScale, 24834)   /* scale the values from 100 g to the product's unit %1? */
 
+// The week and month views of the calendar.
+#define LISTREL_MESSAGES_PLANNER(X)                                                                                    \
+    X(CalendarListView, 24940)    /* the view switch: the list */                                                      \
+    X(CalendarWeekView, 24941)    /* ... a week */                                                                     \
+    X(CalendarMonthView, 24942)   /* ... a month */                                                                    \
+    X(CalendarPrevious, 24943)    /* the week or month before */                                                       \
+    X(CalendarToday, 24944)       /* the week or month of today */                                                     \
+    X(CalendarNext, 24945)        /* the week or month after */                                                        \
+    X(CalendarOtherMeals, 24946)  /* the week's row of events whose meal is none of the list's */                      \
+    X(CalendarRecipePanel, 24947) /* above the recipes to drag onto the days */                                        \
+    X(RepeatWeeklyLabel, 24948)   /* the event dialog's number of further weeks */                                     \
+    X(CopyWeekCommand, 24949)     /* copies the week shown onto the next */                                            \
+    X(CopyWeekNothing, 24950)     /* ... when the week has no events */
+
 #define LISTREL_MESSAGES(X)                                                                                            \
     LISTREL_MESSAGES_APP(X)                                                                                            \
     LISTREL_MESSAGES_FILE_FAULTS(X)                                                                                    \
@@ -342,7 +356,8 @@
     LISTREL_MESSAGES_NUTRITION(X)                                                                                      \
     LISTREL_MESSAGES_LIST_IMPORT(X)                                                                                    \
     LISTREL_MESSAGES_NEW_PLACES(X)                                                                                     \
-    LISTREL_MESSAGES_EVERYDAY(X)
+    LISTREL_MESSAGES_EVERYDAY(X)                                                                                       \
+    LISTREL_MESSAGES_PLANNER(X)
 
 namespace listrel::msg {
 

@@ -661,7 +661,7 @@ void MainWindow::onPageChanged()
         calendar_->rebuild();
     }
     showPageHint();
-    QWidget* focus[] = {grocery_->catalogueView(), recipes_->recipeView(), calendar_->eventView()};
+    QWidget* focus[] = {grocery_->catalogueView(), recipes_->recipeView(), calendar_->shownView()};
     focus[static_cast<int>(shown)]->setFocus();
     ui->pageTabs->setUpdatesEnabled(true);
 }

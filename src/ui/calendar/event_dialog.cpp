@@ -3,18 +3,18 @@
 
 #include "ui_event_dialog.h"
 
+#include "calendar/event_changes.h"
 #include "calendar/events.h"
 #include "model/item_tree.h"
 #include "platform/combo_boxes.h"
-#include "platform/icons.h"
 #include "platform/key_filter.h"
 #include "platform/message_box.h"
 #include "platform/node_item.h"
 #include "platform/text_edge.h"
+#include "recipe_choice.h"
 #include "recipes/pick_list_dialog.h"
 #include "text/message_ids.h"
 
-#include <QHash>
 #include <QLineEdit>
 
 namespace listrel::ui {
@@ -35,6 +35,7 @@ EventDialog::EventDialog(PProperties& props, QWidget* parent)
     ui->setupUi(this);
     ui->dateEdit->setDisplayFormat(QLocale().dateFormat(QLocale::LongFormat));
     ui->mealCombo->lineEdit()->setMaxLength(MealLength);
+    ui->repeatSpin->setMaximum(MostWeeklyRepeats);
     for (QLineEdit* box : {ui->hoursEdit, ui->minutesEdit})
         KeyFilter::install(box, KeyRule::Digits);
     // Two digits move on to the next box.
@@ -54,7 +55,7 @@ EventDialog::EventDialog(PProperties& props, QWidget* parent)
 
 EventDialog::~EventDialog() = default;
 
-PEvent* EventDialog::newEvent(QDate today)
+PEvent* EventDialog::newEvent(QDate today, const QString& meal)
 {
     event_ = nullptr;
     added_ = nullptr;
@@ -64,7 +65,7 @@ PEvent* EventDialog::newEvent(QDate today)
         box->clear();
     ui->addIngredientsCheck->setVisible(true);
     prepare();
-    ui->mealCombo->setCurrentText(QString());
+    ui->mealCombo->setCurrentText(meal);
     exec();
     ui->recipeChoiceTree->clear();
     return added_;
@@ -90,36 +91,13 @@ bool EventDialog::editEvent(PEvent& event)
 
 void EventDialog::prepare()
 {
-    fillRecipes();
+    // The dialog's own elements show the recipe tree while it is open; the
+    // recipes page's tree and its links stay as they are.
+    fillRecipeChoices(ui->recipeChoiceTree, props_.Trees.RecipeTree.get());
+    ui->repeatSpin->setValue(0);
     currentRecipe_ = nullptr;
     fillFromPickList(ui->mealCombo, props_.Trees.MealList.get());
     ui->eventEdit->setFocus();
-}
-
-// The dialog's own elements show the recipe tree while it is open; the
-// recipes page's tree and its links stay as they are.
-void EventDialog::fillRecipes()
-{
-    ui->recipeChoiceTree->clear();
-    QHash<const PItem*, QTreeWidgetItem*> shown;
-    walkForest(props_.Trees.RecipeTree->FirstChild, [&](PItem* node) {
-        const auto* recipe = as<PRecipe>(node);
-        const auto* category = as<PRecipeCat>(node);
-        if (!recipe && !category)
-            return false;
-        const QString name = shownText(recipe ? recipe->Caption : category->Caption);
-        auto* item = new NodeItem(node, {name});
-        item->setIcon(0, programIcon(recipe ? "recipe" : "category"));
-        if (QTreeWidgetItem* parent = shown.value(node->Parent))
-            parent->addChild(item);
-        else
-            ui->recipeChoiceTree->addTopLevelItem(item);
-        shown.insert(node, item);
-        // A recipe's ingredients are not shown.
-        return category != nullptr;
-    });
-    if (QTreeWidgetItem* first = ui->recipeChoiceTree->topLevelItem(0))
-        ui->recipeChoiceTree->expandRecursively(ui->recipeChoiceTree->indexFromItem(first));
 }
 
 void EventDialog::onRecipeClicked(QTreeWidgetItem* item)
@@ -162,10 +140,14 @@ void EventDialog::onOkClicked()
     if (!time)
         return refuse(msg::EventTimeInvalid, ui->hoursEdit);
 
-    PEvent* event = event_ ? event_ : emplaceChild<PEvent>(props_.Trees.EventTree.get());
-    event->Caption = storedText(name);
-    event->Meal = storedText(ui->mealCombo->currentText());
-    event->When = eventDateTime(ui->dateEdit->date(), *time);
+    const EventFields fields{storedText(name), storedText(ui->mealCombo->currentText()), ui->dateEdit->date(), *time};
+    PItem* events = props_.Trees.EventTree.get();
+    PEvent* event = event_;
+    if (event)
+        listrel::editEvent(*event, fields);
+    else
+        event = addEvent(events, fields);
+    repeatWeekly(events, *event, ui->repeatSpin->value());
     if (!event_) {
         added_ = event;
         if (ui->addIngredientsCheck->isChecked())

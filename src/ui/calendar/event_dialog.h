@@ -21,7 +21,8 @@ class PickListDialog;
 // The event dialog: date, name, meal and time of an event. Its own tree of
 // the recipes offers their names; for a new event, the recipe chosen there
 // can go onto the grocery list. OK checks the name and the time before
-// anything is stored; Cancel stores nothing.
+// anything is stored, and the event may be repeated weekly as events of
+// their own; Cancel stores nothing.
 class EventDialog : public QDialog {
     Q_OBJECT
 
@@ -29,8 +30,9 @@ public:
     explicit EventDialog(PProperties& props, QWidget* parent = nullptr);
     ~EventDialog() override;
 
-    // A new event on `today` to start with; the event added, or none when cancelled.
-    PEvent* newEvent(QDate today);
+    // A new event on `day` with `meal` to start with; the event added, or
+    // none when cancelled.
+    PEvent* newEvent(QDate day, const QString& meal = {});
     // Edits `event`; false when cancelled.
     bool editEvent(PEvent& event);
     // After newEvent: the recipe whose ingredients the user wants on the
@@ -39,7 +41,6 @@ public:
 
 private:
     void prepare();
-    void fillRecipes();
     void onRecipeClicked(QTreeWidgetItem* item);
     void onEditMealsClicked();
     void onOkClicked();
