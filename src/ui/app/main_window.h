@@ -35,6 +35,7 @@ class RecipesPage;
 class AboutDialog;
 class OptionsDialog;
 class RestoreBackupDialog;
+class UndoHistory;
 struct MailDocument;
 
 // The main window: the grocery list, recipe and calendar pages, switched
@@ -91,6 +92,9 @@ private:
     // Writes the settings now, so that no later crash takes a change away; a failure is told.
     void keepSettings();
     void buildViews();
+    void addUndo();
+    // Puts the trees undo or redo restored in place of the program's, and shows them.
+    void restoreData(Database restored);
     MainPage page() const;
     void showPage(MainPage page);
     void showFileCommands(MainPage page);
@@ -131,6 +135,7 @@ private:
     ExportCommands* exports_ = nullptr;
     PrintCommands* print_ = nullptr;
     HelpCommands* help_ = nullptr;
+    UndoHistory* undo_ = nullptr;
     std::unique_ptr<ActivePage> activePage_;
     QString commandLineDocument_;
     QActionGroup* languageItems_ = nullptr;

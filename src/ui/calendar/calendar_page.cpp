@@ -16,6 +16,7 @@
 #include "platform/message_box.h"
 #include "platform/node_item.h"
 #include "platform/page_commands.h"
+#include "platform/undo_history.h"
 #include "recipes/recipe_to_list_dialogs.h"
 #include "text/message_ids.h"
 
@@ -119,6 +120,7 @@ void CalendarPage::refreshCommands()
 
 void CalendarPage::newEvent()
 {
+    const UndoStep undoStep(this, msg::UndoNewEvent);
     PEvent* added = eventDialog().newEvent(Clock::now().date());
     if (!added)
         return;
@@ -130,6 +132,7 @@ void CalendarPage::newEvent()
 
 void CalendarPage::editEvent()
 {
+    const UndoStep undoStep(this, msg::UndoEditEvent);
     PEvent* event = selectedEvent();
     if (event && eventDialog().editEvent(*event)) {
         rebuild();
@@ -139,6 +142,7 @@ void CalendarPage::editEvent()
 
 void CalendarPage::deleteEvent()
 {
+    const UndoStep undoStep(this, msg::UndoDeleteEvent);
     PEvent* event = selectedEvent();
     if (!event || !MessageBox::ask(window(), texts_.text(msg::QuestionTitle), texts_.text(msg::DeleteEvent)))
         return;
@@ -156,6 +160,7 @@ void CalendarPage::deleteEvent()
 
 void CalendarPage::deleteOldEvents()
 {
+    const UndoStep undoStep(this, msg::UndoDeleteEvent);
     if (!MessageBox::ask(window(), texts_.text(msg::QuestionTitle),
                          texts_.text(msg::DeleteOldEvents) + QStringLiteral("\r\n")
                              + texts_.text(msg::DeleteOldEventsHint)))
@@ -167,6 +172,7 @@ void CalendarPage::deleteOldEvents()
 
 void CalendarPage::addDaysToList()
 {
+    const UndoStep undoStep(this, msg::UndoRecipeToList);
     const auto days = daysDialog_->execute(Clock::now().date());
     if (!days)
         return;
