@@ -110,7 +110,8 @@ void CategoryTreePanel::deleteCurrent()
     PCat* container = current_;
     if (!container)
         return;
-    const UndoStep undoStep(this, container->kind() == NodeKind::Store ? msg::UndoDeleteStore : msg::UndoDeleteCategory);
+    const UndoStep undoStep(this,
+                            container->kind() == NodeKind::Store ? msg::UndoDeleteStore : msg::UndoDeleteCategory);
     if (container->FirstChild) {
         const int32_t question = container->kind() == NodeKind::Store ? msg::DeleteStore : msg::DeleteCategory;
         if (!MessageBox::ask(view()->window(), texts_.text(msg::QuestionTitle), texts_.text(question)))

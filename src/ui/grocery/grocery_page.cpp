@@ -260,9 +260,9 @@ QTreeWidget* GroceryPage::listView() const
 void GroceryPage::openProductDialog(int mode, PProduct* product)
 {
     const UndoStep undoStep(this,
-                        mode == DialogMode::NewProduct      ? msg::UndoNewProduct
-                            : mode == DialogMode::AddToList ? msg::UndoPutOnList
-                                                            : msg::UndoProductProperties);
+                            mode == DialogMode::NewProduct      ? msg::UndoNewProduct
+                                : mode == DialogMode::AddToList ? msg::UndoPutOnList
+                                                                : msg::UndoProductProperties);
     productDialog_->execute(mode, product, tree_->current());
     rebuildProductViews();
 }
