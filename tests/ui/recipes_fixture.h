@@ -64,7 +64,7 @@ class RecipesPageTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        writeKitchen(program.path("database.dat"));
+        writeDatabase(program.path("database.dat"));
         ASSERT_TRUE(program.start());
         program.main->setWindowState(Qt::WindowNoState);
         program.main->resize(1000, 700);
@@ -75,6 +75,9 @@ protected:
         page = program.main->findChild<ui::RecipesPage*>();
         tree = find<QTreeWidget>("recipeTree");
     }
+
+    // The database the program starts on.
+    virtual void writeDatabase(const QString& path) { writeKitchen(path); }
 
     template <class T>
     T* find(const char* name)

@@ -335,7 +335,46 @@
     X(CalendarRecipePanel, 24947) /* above the recipes to drag onto the days */                                        \
     X(RepeatWeeklyLabel, 24948)   /* the event dialog's number of further weeks */                                     \
     X(CopyWeekCommand, 24949)     /* copies the week shown onto the next */                                            \
-    X(CopyWeekNothing, 24950)     /* ... when the week has no events */
+    X(CopyWeekNothing, 24950)     /* ... when the week has no events */                                                \
+    X(UndoCopyEvent, 24951)       /* the undo name of an event copied by a drag */                                     \
+    X(UndoCopyWeek, 24952)        /* the undo name of Copy Week */
+
+// Undo and redo: the menu items and the names of the commands.
+#define LISTREL_MESSAGES_UNDO(X)                                                                                       \
+    X(UndoMenu, 24901)                 /* Edit > Undo, %1 the command's name */                                        \
+    X(RedoMenu, 24902)                 /* Edit > Redo, %1 the command's name */                                        \
+    X(UndoNothing, 24903)              /* Edit > Undo with nothing to undo */                                          \
+    X(RedoNothing, 24904)              /* Edit > Redo with nothing to redo */                                          \
+    X(UndoTooLarge, 24905)             /* a command whose data is too large to undo */                                 \
+    X(UndoNewStore, 24911)             /* command names: new store */                                                  \
+    X(UndoNewCategory, 24912)          /* new category */                                                              \
+    X(UndoDeleteStore, 24913)          /* delete a store */                                                            \
+    X(UndoDeleteCategory, 24914)       /* delete a category */                                                         \
+    X(UndoMove, 24915)                 /* move in a tree (drag or command) */                                          \
+    X(UndoRename, 24916)               /* rename in a tree */                                                          \
+    X(UndoNewProduct, 24917)           /* new product */                                                               \
+    X(UndoProductProperties, 24918)    /* the product dialog */                                                        \
+    X(UndoDeleteProduct, 24919)        /* delete products */                                                           \
+    X(UndoPutOnList, 24920)            /* put a product on the list */                                                 \
+    X(UndoRemoveFromList, 24921)       /* take products off the list */                                                \
+    X(UndoChangeAmount, 24922)         /* step an amount with a click */                                               \
+    X(UndoNewList, 24923)              /* clear the grocery list */                                                    \
+    X(UndoOpenList, 24924)             /* open a grocery list, merged into the catalogue */                            \
+    X(UndoImportList, 24925)           /* import a grocery list */                                                     \
+    X(UndoNewRecipeCategory, 24926)    /* new recipe category */                                                       \
+    X(UndoNewRecipe, 24927)            /* new recipe */                                                                \
+    X(UndoDeleteRecipeCategory, 24928) /* delete a recipe category */                                                  \
+    X(UndoDeleteRecipe, 24929)         /* delete a recipe */                                                           \
+    X(UndoEditRecipe, 24930)           /* a field of the recipe editor */                                              \
+    X(UndoAddIngredient, 24931)        /* add ingredients */                                                           \
+    X(UndoEditIngredient, 24932)       /* edit an ingredient */                                                        \
+    X(UndoRemoveIngredient, 24933)     /* remove an ingredient */                                                      \
+    X(UndoRecipeToList, 24934)         /* put a recipe, or the meals of days, on the list */                           \
+    X(UndoImportRecipes, 24935)        /* import recipes */                                                            \
+    X(UndoNewEvent, 24936)             /* new event */                                                                 \
+    X(UndoEditEvent, 24937)            /* edit an event */                                                             \
+    X(UndoDeleteEvent, 24938)          /* delete events */                                                             \
+    X(UndoEditPickList, 24939)         /* edit a pick list */
 
 #define LISTREL_MESSAGES(X)                                                                                            \
     LISTREL_MESSAGES_APP(X)                                                                                            \
@@ -357,7 +396,8 @@
     LISTREL_MESSAGES_LIST_IMPORT(X)                                                                                    \
     LISTREL_MESSAGES_NEW_PLACES(X)                                                                                     \
     LISTREL_MESSAGES_EVERYDAY(X)                                                                                       \
-    LISTREL_MESSAGES_PLANNER(X)
+    LISTREL_MESSAGES_PLANNER(X)                                                                                        \
+    LISTREL_MESSAGES_UNDO(X)
 
 namespace listrel::msg {
 

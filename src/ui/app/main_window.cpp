@@ -17,6 +17,7 @@
 #include "exchange/recipe_exchange_commands.h"
 #include "exchange/web_link_dialog.h"
 #include "exchange/web_recipe_commands.h"
+#include "grocery/category_tree_panel.h"
 #include "grocery/grocery_page.h"
 #include "grocery/list_commands.h"
 #include "health/health_commands.h"
@@ -26,6 +27,7 @@
 #include "io/file_kinds.h"
 #include "io/files.h"
 #include "mail/mail_command.h"
+#include "model/node_path.h"
 #include "options_dialog.h"
 #include "platform/clock.h"
 #include "platform/file_dialog.h"
@@ -33,6 +35,7 @@
 #include "platform/message_box.h"
 #include "platform/qt_translations.h"
 #include "platform/text_edge.h"
+#include "platform/undo_history.h"
 #include "platform/values_reset.h"
 #include "recipes/pick_list_dialog.h"
 #include "recipes/recipe_to_list_dialogs.h"
@@ -109,6 +112,7 @@ MainWindow::MainWindow(PProperties& props, SecretStore& secrets, QWidget* parent
     }
 
     addPages();
+    addUndo();
     exchange_ = new RecipeExchangeCommands(props_, *grocery_, *recipes_, this);
     connect(exchange_, &RecipeExchangeCommands::settingsChanged, this, &MainWindow::keepSettings);
     web_ = new WebRecipeCommands(props_, *exchange_, recipes_->tree(), this);
@@ -204,8 +208,10 @@ void MainWindow::connectCommands()
     for (const auto& [action, pickList] :
          {std::pair{ui->editUnitsAction, &Database::UnitList}, std::pair{ui->editMannersAction, &Database::MannerList},
           std::pair{ui->editMealsAction, &Database::MealList}}) {
-        connect(action, &QAction::triggered, this,
-                [this, pickListEditor, list = pickList] { pickListEditor->execute((props_.Trees.*list).get()); });
+        connect(action, &QAction::triggered, this, [this, pickListEditor, list = pickList] {
+            const UndoStep undoStep(this, msg::UndoEditPickList);
+            pickListEditor->execute((props_.Trees.*list).get());
+        });
     }
     connect(ui->preferencesAction, &QAction::triggered, this, &MainWindow::editPreferences);
 
@@ -585,6 +591,37 @@ void MainWindow::editPreferences()
     buildViews();
 }
 
+void MainWindow::addUndo()
+{
+    undo_ = new UndoHistory(
+        props_.Trees, texts_, [this](Database restored) { restoreData(std::move(restored)); }, this);
+    QAction* first = ui->editMenu->actions().value(0);
+    ui->editMenu->insertActions(first, {undo_->undoAction(), undo_->redoAction()});
+    ui->editMenu->insertSeparator(first);
+    // An undone or redone command is saved like any other change.
+    connect(undo_, &UndoHistory::dataChanged, autosave_, qOverload<>(&QTimer::start));
+}
+
+void MainWindow::restoreData(Database restored)
+{
+    // The pages let go of every node they hold; the old trees outlive the
+    // rebuilt views, so nothing on the way reads a node that is gone. What
+    // was selected is selected again by its place.
+    const NodePath category = pathOf(grocery_->currentCategory());
+    const NodePath recipe = pathOf(recipes_->currentRecipe());
+    recipes_->leave();
+    grocery_->forgetNodes();
+    const Database old = std::exchange(props_.Trees, std::move(restored));
+    buildViews();
+    if (const PItem* same = nodeAt(props_.Trees.GroceryTree.get(), category))
+        grocery_->tree().select(same);
+    if (page() == MainPage::Recipes) {
+        recipes_->enter();
+        if (const auto* same = as<PRecipe>(nodeAt(props_.Trees.RecipeTree.get(), recipe)))
+            recipes_->showRecipe(same);
+    }
+}
+
 void MainWindow::buildViews()
 {
     grocery_->rebuild();
@@ -713,6 +750,7 @@ void MainWindow::applyLanguage()
         if (!name.empty() && props_.Language.offsetOf(name) == props_.LanguageOffset)
             useQtTranslations(name);
     grocery_->applyLanguage();
+    undo_->applyLanguage();
     showPageHint();
 }
 

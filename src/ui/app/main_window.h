@@ -36,6 +36,7 @@ class RecipesPage;
 class AboutDialog;
 class OptionsDialog;
 class RestoreBackupDialog;
+class UndoHistory;
 struct MailDocument;
 
 // The main window: the grocery list, recipe and calendar pages, switched
@@ -93,6 +94,9 @@ private:
     // Writes the settings now, so that no later crash takes a change away; a failure is told.
     void keepSettings();
     void buildViews();
+    void addUndo();
+    // Puts the trees undo or redo restored in place of the program's, and shows them.
+    void restoreData(Database restored);
     MainPage page() const;
     void showPage(MainPage page);
     void showFileCommands(MainPage page);
@@ -134,6 +138,7 @@ private:
     ExportCommands* exports_ = nullptr;
     PrintCommands* print_ = nullptr;
     HelpCommands* help_ = nullptr;
+    UndoHistory* undo_ = nullptr;
     std::unique_ptr<ActivePage> activePage_;
     QString commandLineDocument_;
     QActionGroup* languageItems_ = nullptr;

@@ -19,6 +19,7 @@
 #include "platform/node_item.h"
 #include "platform/page_commands.h"
 #include "platform/text_edge.h"
+#include "platform/undo_history.h"
 #include "recipe_choice.h"
 #include "recipes/pick_list.h"
 #include "recipes/recipe_to_list_dialogs.h"
@@ -267,6 +268,7 @@ void CalendarPage::newEvent()
 
 void CalendarPage::newEventIn(QDate day, const QString& meal)
 {
+    const UndoStep undoStep(this, msg::UndoNewEvent);
     PEvent* added = eventDialog().newEvent(day, meal);
     if (!added)
         return;
@@ -278,6 +280,7 @@ void CalendarPage::newEventIn(QDate day, const QString& meal)
 
 void CalendarPage::editEvent()
 {
+    const UndoStep undoStep(this, msg::UndoEditEvent);
     PEvent* event = selectedEvent();
     if (event && eventDialog().editEvent(*event)) {
         showEvents();
@@ -287,6 +290,7 @@ void CalendarPage::editEvent()
 
 void CalendarPage::deleteEvent()
 {
+    const UndoStep undoStep(this, msg::UndoDeleteEvent);
     PEvent* event = selectedEvent();
     if (!event || !MessageBox::ask(window(), texts_.text(msg::QuestionTitle), texts_.text(msg::DeleteEvent)))
         return;
@@ -310,6 +314,7 @@ void CalendarPage::deleteEvent()
 
 void CalendarPage::deleteOldEvents()
 {
+    const UndoStep undoStep(this, msg::UndoDeleteEvent);
     if (!MessageBox::ask(window(), texts_.text(msg::QuestionTitle),
                          texts_.text(msg::DeleteOldEvents) + QStringLiteral("\r\n")
                              + texts_.text(msg::DeleteOldEventsHint)))
@@ -322,6 +327,7 @@ void CalendarPage::deleteOldEvents()
 // Copies the week shown onto the next one and shows that.
 void CalendarPage::copyWeek()
 {
+    const UndoStep undoStep(this, msg::UndoCopyWeek);
     const ShownDays week = planModel_->shown();
     if (listrel::copyWeek(props_.Trees.EventTree.get(), week.first, week.first.addDays(DaysPerWeek)).empty()) {
         MessageBox::show(window(), MessageBox::Icon::Information, texts_.text(msg::NoticeTitle),
@@ -335,6 +341,7 @@ void CalendarPage::placeDroppedRecipe(const QString& name, const QModelIndex& ce
 {
     if (refuseUnkeepableText(window(), texts_, name))
         return;
+    const UndoStep undoStep(this, msg::UndoNewEvent);
     PEvent* added =
         addEvent(props_.Trees.EventTree.get(),
                  {storedText(name), planModel_->mealIn(cell, Text()), planModel_->dayOf(cell), NoTimeOfDay});
@@ -351,6 +358,7 @@ void CalendarPage::placeDroppedEvent(quintptr dragged, const QModelIndex& cell, 
             event = as<PEvent>(node);
     if (!event)
         return;
+    const UndoStep undoStep(this, copy ? msg::UndoCopyEvent : msg::UndoMove);
     const QDate day = planModel_->dayOf(cell);
     const Text meal = planModel_->mealIn(cell, event->Meal);
     if (copy)
@@ -364,6 +372,7 @@ void CalendarPage::placeDroppedEvent(quintptr dragged, const QModelIndex& cell, 
 // The days selected in the week or month view, or those the days dialog asks for.
 void CalendarPage::addDaysToList()
 {
+    const UndoStep undoStep(this, msg::UndoRecipeToList);
     const auto selected = view() != CalendarViewChoice::List ? ui->planView->selectedDays() : std::nullopt;
     const auto days = selected ? selected : daysDialog_->execute(Clock::now().date());
     if (!days)

@@ -15,6 +15,7 @@
 #include "platform/file_dialog.h"
 #include "platform/file_error_box.h"
 #include "platform/message_box.h"
+#include "platform/undo_history.h"
 #include "recipe_tick_dialog.h"
 #include "recipes/recipes_page.h"
 #include "text/message_ids.h"
@@ -197,6 +198,7 @@ void RecipeExchangeCommands::importRecipeFile(const QString& path)
 
 ImportMergeResult RecipeExchangeCommands::mergeTicked(PItem* imported)
 {
+    const UndoStep undoStep(window_, msg::UndoImportRecipes);
     ImportMergeResult result;
     {
         MergePrompter prompter(*chooser_, window_, texts_.text(msg::ImportingRecipes));

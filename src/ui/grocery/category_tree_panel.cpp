@@ -7,6 +7,7 @@
 #include "model/item_tree.h"
 #include "platform/icons.h"
 #include "platform/message_box.h"
+#include "platform/undo_history.h"
 #include "text/message_ids.h"
 
 #include <QTreeWidget>
@@ -71,6 +72,7 @@ void CategoryTreePanel::selected(PItem* node)
 template <class Container>
 void CategoryTreePanel::addContainer()
 {
+    const UndoStep undoStep(this, std::is_same_v<Container, PStore> ? msg::UndoNewStore : msg::UndoNewCategory);
     showNewNode(newContainer<Container>(treeRoot(), current_));
 }
 
@@ -108,6 +110,8 @@ void CategoryTreePanel::deleteCurrent()
     PCat* container = current_;
     if (!container)
         return;
+    const UndoStep undoStep(this,
+                            container->kind() == NodeKind::Store ? msg::UndoDeleteStore : msg::UndoDeleteCategory);
     if (container->FirstChild) {
         const int32_t question = container->kind() == NodeKind::Store ? msg::DeleteStore : msg::DeleteCategory;
         if (!MessageBox::ask(view()->window(), texts_.text(msg::QuestionTitle), texts_.text(question)))

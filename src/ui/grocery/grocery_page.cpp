@@ -15,6 +15,7 @@
 #include "platform/icons.h"
 #include "platform/message_box.h"
 #include "platform/page_commands.h"
+#include "platform/undo_history.h"
 #include "product_lists.h"
 #include "text/message_ids.h"
 
@@ -203,6 +204,7 @@ void GroceryPage::deleteSelected()
 
 void GroceryPage::dropProducts(PCat* target)
 {
+    const UndoStep undoStep(this, msg::UndoMove);
     moveProducts(lists_->selectedProducts(lists_->catalogueView()), target);
     rebuildProductViews();
 }
@@ -257,6 +259,10 @@ QTreeWidget* GroceryPage::listView() const
 
 void GroceryPage::openProductDialog(int mode, PProduct* product)
 {
+    const UndoStep undoStep(this,
+                            mode == DialogMode::NewProduct      ? msg::UndoNewProduct
+                                : mode == DialogMode::AddToList ? msg::UndoPutOnList
+                                                                : msg::UndoProductProperties);
     productDialog_->execute(mode, product, tree_->current());
     rebuildProductViews();
 }
@@ -317,6 +323,12 @@ void GroceryPage::dropFindHits(const PItem* removed)
     enableFindNext();
 }
 
+void GroceryPage::forgetNodes()
+{
+    findHits_.clear();
+    enableFindNext();
+}
+
 void GroceryPage::enableFindNext()
 {
     ui->findNextProductAction->setEnabled(!findHits_.empty());
@@ -342,6 +354,7 @@ void GroceryPage::showEvent(QShowEvent* event)
 
 void GroceryPage::addWithBarcode()
 {
+    const UndoStep undoStep(this, msg::UndoPutOnList);
     PCat* place = tree_->current();
     BarcodeDialog dialog(props_, *productDialog_, place ? place : asContainer(props_.Trees.GroceryTree->FirstChild),
                          this);
@@ -351,6 +364,7 @@ void GroceryPage::addWithBarcode()
 
 void GroceryPage::importList()
 {
+    const UndoStep undoStep(this, msg::UndoImportList);
     PCat* current = tree_->current();
     PItem* parent = current ? static_cast<PItem*>(current) : props_.Trees.GroceryTree.get();
     if (!importGroceryList(window(), texts_, parent))

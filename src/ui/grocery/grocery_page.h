@@ -51,6 +51,8 @@ public:
     // The current category: the store or category selected in the tree, if any.
     PCat* currentCategory() const;
     CategoryTreePanel& tree() { return *tree_; }
+    // The trees are about to be replaced (undo): the hits of Find go.
+    void forgetNodes();
 
     // The catalogue beside the list (vertical) or above it.
     void setVerticalView(bool vertical);

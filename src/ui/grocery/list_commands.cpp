@@ -8,6 +8,7 @@
 #include "platform/file_error_box.h"
 #include "platform/message_box.h"
 #include "platform/text_edge.h"
+#include "platform/undo_history.h"
 #include "platform/values_reset.h"
 #include "text/message_ids.h"
 
@@ -52,6 +53,7 @@ void ListCommands::markListSaved()
 
 void ListCommands::newList()
 {
+    const UndoStep undoStep(window_, msg::UndoNewList);
     if (listUnsaved() && MessageBox::ask(window_, texts_.text(msg::QuestionTitle), texts_.text(msg::SaveListFirst)))
         save();
     clearList(props_.Trees.GroceryTree.get());
@@ -79,6 +81,7 @@ bool ListCommands::openListFile(const QString& path)
         showFileError(window_, error, texts_);
         return false;
     }
+    const UndoStep undoStep(window_, msg::UndoOpenList);
     mergeListDocument(props_.Trees.GroceryTree.get(), document.get());
     tellValuesReset(window_, texts_, resets, path);
     window_->setWindowTitle(programName() + QStringLiteral(" - ") + QFileInfo(path).fileName());

@@ -10,6 +10,7 @@
 #include "platform/message_box.h"
 #include "platform/node_item.h"
 #include "platform/text_edge.h"
+#include "platform/undo_history.h"
 #include "text/message_ids.h"
 
 #include <QHeaderView>
@@ -243,6 +244,7 @@ void ProductLists::catalogueDoubleClicked()
     }
     if (!moveFlag_ || !item || !item->isSelected())
         return;
+    const UndoStep undoStep(this, msg::UndoPutOnList);
     const int row = catalogue_->indexOfTopLevelItem(item);
     auto* product = nodeAs<PProduct>(item);
     product->OnList = true;
@@ -267,6 +269,7 @@ void ProductLists::removeFromList()
     QTreeWidgetItem* current = basket_->currentItem();
     if (!moveFlag_ || !current || current->text(0).isEmpty())
         return;
+    const UndoStep undoStep(this, msg::UndoRemoveFromList);
     const int row = basket_->indexOfTopLevelItem(current);
     const QString caption = current->text(0);
     for (PProduct* product : selectedProducts(basket_)) {
@@ -291,6 +294,7 @@ void ProductLists::deleteProducts()
     QTreeWidget* view = focusedView();
     if (!view || view->selectedItems().isEmpty())
         return;
+    const UndoStep undoStep(this, msg::UndoDeleteProduct);
     const int row = view->currentItem() ? view->indexOfTopLevelItem(view->currentItem()) : 0;
     const std::vector<PProduct*> selected = selectedProducts(view);
     const ProductsInUse inUse(props_.Trees.RecipeTree.get());
@@ -327,6 +331,7 @@ void ProductLists::mouseReleased(QTreeWidget* view, const QPoint& pos, Qt::Mouse
     if (!inAmountColumn(view, pos) || (button != Qt::LeftButton && button != Qt::RightButton))
         return;
     moveFlag_ = false;
+    const UndoStep undoStep(this, msg::UndoChangeAmount);
     auto* product = nodeAs<PProduct>(item);
     stepAmount(*product, button == Qt::LeftButton);
     item->setText(1, amountColumnText(*product, format_));

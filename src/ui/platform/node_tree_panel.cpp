@@ -7,6 +7,7 @@
 #include "platform/message_box.h"
 #include "platform/page_commands.h"
 #include "platform/text_edge.h"
+#include "platform/undo_history.h"
 #include "text/message_ids.h"
 
 #include <QDragMoveEvent>
@@ -194,6 +195,7 @@ void NodeTreePanel::edited(QTreeWidgetItem* item)
     if (item != renaming_)
         return;
     renaming_ = nullptr;
+    const UndoStep undoStep(this, msg::UndoRename);
     Text& name = nameOf(nodeOf(item));
     const QSignalBlocker quiet(view_);
     const QString typed = item->text(0);
@@ -229,6 +231,7 @@ void NodeTreePanel::moveDown()
 
 void NodeTreePanel::moveAmongSiblings(int step)
 {
+    const UndoStep undoStep(this, msg::UndoMove);
     PItem* node = selectedNode();
     if (!node || !mayStopSorting())
         return;
@@ -238,6 +241,7 @@ void NodeTreePanel::moveAmongSiblings(int step)
 
 void NodeTreePanel::drop(const QWidget*, QTreeWidgetItem* targetItem)
 {
+    const UndoStep undoStep(this, msg::UndoMove);
     PItem* target = nodeOf(targetItem);
     PItem* dragged = selectedNode();
     if (!target || !dragged || !mayMoveUnder(dragged, target))

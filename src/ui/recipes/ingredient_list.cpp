@@ -2,7 +2,9 @@
 #include "ingredient_list.h"
 
 #include "ingredient_model.h"
+#include "platform/undo_history.h"
 #include "recipes/ingredient_entry.h"
+#include "text/message_ids.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -77,6 +79,7 @@ void IngredientList::released(const QModelIndex& row, Qt::MouseButton button, in
     moveFlag_ = !inAmountColumn(x);
     if (!moveFlag_) {
         if (ingredient && recipe_ && (button == Qt::LeftButton || button == Qt::RightButton)) {
+            const UndoStep undoStep(view_, msg::UndoChangeAmount);
             stepIngredientAmount(*ingredient, *recipe_, button == Qt::LeftButton ? +1 : -1);
             model_->amountChanged(row.row());
         }
@@ -96,6 +99,7 @@ void IngredientList::removeSelected()
     const QModelIndex row = view_->currentIndex();
     if (!model_->ingredient(row))
         return;
+    const UndoStep undoStep(view_, msg::UndoRemoveIngredient);
     const int index = row.row();
     model_->removeRow(index);
     const int count = model_->rowCount();

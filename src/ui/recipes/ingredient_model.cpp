@@ -4,7 +4,9 @@
 #include "model/item_tree.h"
 #include "platform/icons.h"
 #include "platform/text_edge.h"
+#include "platform/undo_history.h"
 #include "recipes/ingredient_entry.h"
+#include "text/message_ids.h"
 
 #include <QLocale>
 
@@ -123,6 +125,7 @@ bool IngredientModel::setData(const QModelIndex& index, const QVariant& value, i
     PIngredient* ticked = ingredient(index);
     if (!ticked || index.column() != Name || role != Qt::CheckStateRole)
         return false;
+    const UndoStep undoStep(this, msg::UndoEditRecipe);
     ticked->Checked = value.value<Qt::CheckState>() == Qt::Checked;
     Q_EMIT dataChanged(index, index, {Qt::CheckStateRole});
     return true;

@@ -12,6 +12,7 @@
 #include "platform/key_filter.h"
 #include "platform/message_box.h"
 #include "platform/text_edge.h"
+#include "platform/undo_history.h"
 #include "product_picker.h"
 #include "recipes/pick_list.h"
 #include "text/message_ids.h"
@@ -177,6 +178,7 @@ void IngredientPanel::onAddClicked()
 {
     if (!recipe_ || !entering_)
         return;
+    const UndoStep undoStep(this, msg::UndoAddIngredient);
     const IngredientForm form = typed();
     // Without a place, a name no product has is refused before anything changes: the user then says where it goes.
     auto result =
@@ -230,6 +232,7 @@ void IngredientPanel::onSaveClicked()
 {
     if (!recipe_ || !editedIngredient_)
         return;
+    const UndoStep undoStep(this, msg::UndoEditIngredient);
     if (const auto refused = saveIngredient(*editedIngredient_, *recipe_, typed(), texts_, QLocale())) {
         refuse(*refused);
         return;

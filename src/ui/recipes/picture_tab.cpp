@@ -8,6 +8,7 @@
 #include "platform/message_box.h"
 #include "platform/picture_frame.h"
 #include "platform/text_edge.h"
+#include "platform/undo_history.h"
 #include "recipes/recipe_fields.h"
 #include "text/message_ids.h"
 
@@ -69,6 +70,7 @@ void PictureTab::onLoadClicked()
 {
     if (!recipe_)
         return;
+    const UndoStep undoStep(this, msg::UndoEditRecipe);
     const QString file = FileDialog::getOpenFileName(window(), QString(), pictureFiles());
     if (file.isEmpty())
         return;
@@ -89,6 +91,7 @@ void PictureTab::onClearClicked()
 {
     if (!recipe_)
         return;
+    const UndoStep undoStep(this, msg::UndoEditRecipe);
     recipe_->PictureFile.clear();
     picture_->clear();
 }

@@ -8,7 +8,9 @@
 #include "picture_tab.h"
 #include "platform/child_signals.h"
 #include "platform/text_edge.h"
+#include "platform/undo_history.h"
 #include "statistics_tab.h"
+#include "text/message_ids.h"
 
 #include <QKeyEvent>
 #include <QSignalBlocker>
@@ -106,6 +108,8 @@ void RecipeEditor::onInstructionsEdited()
 {
     if (!recipe_)
         return;
+    // The keys typed into the instructions of one recipe make one step.
+    const UndoStep undoStep(this, msg::UndoEditRecipe, &recipe_->Instructions);
     QPlainTextEdit* box = ui->instructionsEdit;
     const QString typed = box->toPlainText();
     if (refuseUnkeepableText(window(), texts_, typed)) {
@@ -125,6 +129,7 @@ void RecipeEditor::cleanInstructions(InstructionCleanup how)
 {
     if (!recipe_)
         return;
+    const UndoStep undoStep(this, msg::UndoEditRecipe);
     QTextCursor cursor = ui->instructionsEdit->textCursor();
     if (!cursor.hasSelection())
         cursor.select(QTextCursor::Document);

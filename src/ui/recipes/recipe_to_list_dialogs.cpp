@@ -5,6 +5,7 @@
 #include "model/value_limits.h"
 #include "platform/message_box.h"
 #include "platform/text_edge.h"
+#include "platform/undo_history.h"
 #include "progress_window.h"
 #include "servings_dialog.h"
 #include "text/message_ids.h"
@@ -26,6 +27,7 @@ RecipeToListDialogs::RecipeToListDialogs(PProperties& props, QWidget* window)
 
 RecipeToListEnd RecipeToListDialogs::addRecipe(const PRecipe& recipe, Progress progress)
 {
+    const UndoStep undoStep(this, msg::UndoRecipeToList);
     const QScopedValueRollback shown(shown_, progress);
     const RecipeToListEnd end = addRecipeToList(recipe, props_.settings, *this);
     if (end == RecipeToListEnd::NothingTicked)

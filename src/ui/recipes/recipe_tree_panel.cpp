@@ -5,6 +5,7 @@
 
 #include "platform/icons.h"
 #include "platform/message_box.h"
+#include "platform/undo_history.h"
 #include "recipes/recipe_tree.h"
 #include "text/message_ids.h"
 
@@ -79,6 +80,7 @@ QMenu* RecipeTreePanel::popupMenu() const
 
 void RecipeTreePanel::newCategory(PRecipeCat* parent)
 {
+    const UndoStep undoStep(this, msg::UndoNewRecipeCategory);
     showNewNode(newRecipeCategory(treeRoot(), parent));
 }
 
@@ -111,6 +113,7 @@ void RecipeTreePanel::remove(PItem* node, const QString& question)
 {
     if (!MessageBox::ask(view()->window(), texts_.text(msg::QuestionTitle), question))
         return;
+    const UndoStep undoStep(this, as<PRecipe>(node) ? msg::UndoDeleteRecipe : msg::UndoDeleteRecipeCategory);
     const PItem* next = neighbourOf(links().itemOf(node));
     Q_EMIT aboutToRemove(node);
     removeRecipeNode(node);

@@ -12,6 +12,7 @@
 #include "platform/message_box.h"
 #include "platform/page_commands.h"
 #include "platform/text_edge.h"
+#include "platform/undo_history.h"
 #include "product_picker.h"
 #include "recipe_editor.h"
 #include "recipe_to_list_dialogs.h"
@@ -351,6 +352,7 @@ void RecipesPage::newRecipe()
             newCategory();
         return;
     }
+    const UndoStep undoStep(this, msg::UndoNewRecipe);
     if (PRecipe* recipe = newRecipeDialog_->execute(currentRecipeCat_)) {
         rebuildQuietly(recipe, false);
         tree_->setFocus();

@@ -7,6 +7,7 @@
 #include "platform/key_filter.h"
 #include "platform/message_box.h"
 #include "platform/text_edge.h"
+#include "platform/undo_history.h"
 #include "recipes/recipe_fields.h"
 #include "recipes/recipe_nutrition.h"
 #include "text/message_ids.h"
@@ -82,6 +83,7 @@ void StatisticsTab::storeNumber(QLineEdit* box, uint16_t PRecipe::*field)
     PRecipe* recipe = recipe_;
     if (!recipe)
         return;
+    const UndoStep undoStep(this, msg::UndoEditRecipe, &(recipe->*field));
     const WholeNumberEntry entry = readWholeNumber(box->text());
     switch (entry.kind) {
     case WholeNumberEntry::Kind::Empty:
@@ -105,6 +107,7 @@ void StatisticsTab::onServingsConfirmed()
     if (!recipe || askingServings_)
         return;
     const QScopedValueRollback asking(askingServings_, true);
+    const UndoStep undoStep(this, msg::UndoEditRecipe);
     const ServingsChange change = servingsChange(ui->servingsCombo->currentText(), recipe->Servings);
     const uint16_t before = recipe->Servings;
     switch (change.step) {
@@ -137,6 +140,7 @@ void StatisticsTab::storeTime(QLineEdit* edited)
     PRecipe* recipe = recipe_;
     if (!recipe)
         return;
+    const UndoStep undoStep(this, msg::UndoEditRecipe, &recipe->PrepTime);
     if (const std::optional<DateTime> time = preparationTime(ui->hoursEdit->text(), ui->minutesEdit->text())) {
         recipe->PrepTime = *time;
         return;
@@ -197,6 +201,7 @@ void StatisticsTab::onCalculateNutritionClicked()
     paragraphs.append(texts_.text(msg::NutritionStoreQuestion));
     if (!MessageBox::ask(window(), texts_.text(msg::QuestionTitle), paragraphs.join(QStringLiteral("\r\n\r\n"))))
         return;
+    const UndoStep undoStep(this, msg::UndoEditRecipe);
     storeNutrition(*recipe, values);
     setRecipe(recipe);
 }
