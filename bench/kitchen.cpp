@@ -20,7 +20,7 @@ constexpr int CategoriesPerStore = 12;
 constexpr int ProductsPerCategory = 40;
 constexpr int RecipesPerCategory = 25;
 constexpr int64_t ProductsForRecipes = 20'000;
-// About 100,000 products: a store of 12 categories of 40 is 493 nodes.
+// 100,000 products: a store of 12 categories of 40 is 493 nodes.
 constexpr int64_t LargeKitchenGroceryNodes = 102'710;
 
 constexpr std::array Adjectives = {"Fresh", "Organic", "Smoked", "Sweet", "Whole",  "Light",   "Spicy",  "Frozen",
