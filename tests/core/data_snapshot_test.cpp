@@ -47,7 +47,7 @@ TEST(DataSnapshot, ReadsBackTheTreesWithLinksAndTheList)
     // The copy is independent of the trees it came from.
     EXPECT_NE(milk, data.GroceryTree->FirstChild->FirstChild->FirstChild);
     Database again = before.read();
-    EXPECT_EQ(DataSnapshot::of(again), before);
+    EXPECT_TRUE(before.holds(again));
 }
 
 // The database leaves the list out; the snapshot tells a change of it.
@@ -56,9 +56,32 @@ TEST(DataSnapshot, TellsAChangeOfTheListAlone)
     Database data = sampleData();
     const DataSnapshot before = DataSnapshot::of(data);
     as<PProduct>(data.GroceryTree->FirstChild->FirstChild->LastChild)->OnList = true;
-    EXPECT_NE(DataSnapshot::of(data), before);
+    EXPECT_FALSE(before.holds(data));
     Database restored = before.read();
     EXPECT_EQ(writeDatabase(data), writeDatabase(restored));
+}
+
+// Whether the data still makes the snapshot, for changes that make it longer, shorter or alike in length.
+TEST(DataSnapshot, HoldsOnlyTheDataItWasTakenOf)
+{
+    const struct {
+        const char* change;
+        void (*apply)(Database&);
+    } changes[] = {
+        {"a product renamed",
+         [](Database& d) { as<PProduct>(d.GroceryTree->FirstChild->FirstChild->FirstChild)->Caption = "Mild"; }},
+        {"a product added", [](Database& d) { addProduct(d.GroceryTree->FirstChild->FirstChild, "Cream"); }},
+        {"an event removed", [](Database& d) { (void)detachNode(d.EventTree->FirstChild); }},
+        {"a product taken off the list",
+         [](Database& d) { as<PProduct>(d.GroceryTree->FirstChild->FirstChild->FirstChild)->OnList = false; }},
+    };
+    for (const auto& c : changes) {
+        Database data = sampleData();
+        const DataSnapshot before = DataSnapshot::of(data);
+        EXPECT_TRUE(before.holds(data)) << "unchanged";
+        c.apply(data);
+        EXPECT_FALSE(before.holds(data)) << c.change;
+    }
 }
 
 TEST(UndoBudget, DropsTheOldestStepsBeyondTheBytes)

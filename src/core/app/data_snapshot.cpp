@@ -31,6 +31,25 @@ DataSnapshot DataSnapshot::of(Database& database)
     return snapshot;
 }
 
+bool DataSnapshot::holds(Database& database) const
+{
+    const std::string_view stored = std::string_view(bytes_).substr(0, databaseSize_);
+    size_t at = 0;
+    bool same = true;
+    writeDatabase(database, [&](std::string_view piece) {
+        same = same && piece.size() <= stored.size() - at && stored.substr(at, piece.size()) == piece;
+        at += piece.size();
+    });
+    if (!same || at != databaseSize_)
+        return false;
+    size_t next = databaseSize_;
+    forEachProduct(database.GroceryTree.get(), [&](const PProduct& product) {
+        same = same && next < bytes_.size() && bytes_[next] == (product.OnList ? '1' : '0');
+        ++next;
+    });
+    return same && next == bytes_.size();
+}
+
 Database DataSnapshot::read() const
 {
     const std::string_view bytes(bytes_);

@@ -21,9 +21,11 @@ public:
 
     // The trees again, newly made; `database` is left untouched.
     Database read() const;
+    // Whether the trees as they are now would make this snapshot, found
+    // without making another: a large database is not held twice.
+    bool holds(Database& database) const;
 
     size_t size() const { return bytes_.size(); }
-    bool operator==(const DataSnapshot&) const = default;
 
 private:
     std::string bytes_;

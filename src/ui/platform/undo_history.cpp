@@ -209,7 +209,7 @@ UndoStep::~UndoStep()
         return;
     history_->open_ = false;
     if (before_) {
-        if (DataSnapshot::of(history_->data_) == *before_)
+        if (before_->holds(history_->data_))
             return;
         history_->push(name_, std::move(*before_), mergeKey_);
     }
