@@ -107,6 +107,8 @@ void RecipeExchangeCommands::importMealMasterFile(const QString& path)
     };
     if (!preview_->executeImport({imported.recipes.get(), imported.report.encoding}, chosen, reread))
         return;
+    // The file is not read again: its bytes go before the merge adds the new products.
+    std::string().swap(bytes);
     summary_->present(mergeTicked(imported.recipes.get()), &imported.report);
 }
 
