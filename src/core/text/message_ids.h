@@ -405,8 +405,12 @@ namespace listrel::msg {
 enum : int32_t { LISTREL_MESSAGES(LISTREL_MESSAGE_ENUM) };
 #undef LISTREL_MESSAGE_ENUM
 
+// Typed and sized here: deducing the array from hundreds of values passes clang's limit of nesting.
+#define LISTREL_MESSAGE_COUNT(name, id) +1
 #define LISTREL_MESSAGE_ID(name, id) id,
-inline constexpr std::array All = {LISTREL_MESSAGES(LISTREL_MESSAGE_ID)};
+inline constexpr std::array<int32_t, 0 LISTREL_MESSAGES(LISTREL_MESSAGE_COUNT)> All = {
+    LISTREL_MESSAGES(LISTREL_MESSAGE_ID)};
 #undef LISTREL_MESSAGE_ID
+#undef LISTREL_MESSAGE_COUNT
 
 } // namespace listrel::msg
