@@ -78,7 +78,7 @@ protected:
     QModelIndex cell(QDate day, int row = 0) const
     {
         const QModelIndex first = model->cellOfDay(day);
-        return model->span() == ui::PlanModel::Span::Week ? first.siblingAtRow(row) : first;
+        return model->shownSpan() == ui::PlanModel::Span::Week ? first.siblingAtRow(row) : first;
     }
 
     QStringList shown(QDate day, int row) const

@@ -25,7 +25,7 @@ public:
     // events without a meal of the list.
     void show(Span span, QDate day, PItem* eventRoot, const PItem* recipeRoot, std::vector<Text> meals,
               const QString& otherRow);
-    Span span() const { return span_; }
+    Span shownSpan() const { return span_; }
     const ShownDays& shown() const { return grid_->shown(); }
     // The month a month view shows; in a week view, that of its first day.
     QDate month() const { return month_; }

@@ -118,7 +118,7 @@ int PlanView::lineHeight() const
 
 int PlanView::leadingLines() const
 {
-    return model_ && model_->span() == PlanModel::Span::Month ? 1 : 0;
+    return model_ && model_->shownSpan() == PlanModel::Span::Month ? 1 : 0;
 }
 
 void PlanView::pick(PEvent* event)
