@@ -313,18 +313,27 @@ void writeFileAtomically(const QString& path, const FileContent& content, FileSy
     };
     if (exists && calls.fchmod(fd, existing.st_mode & 07777) != 0)
         discard(true);
+    // Whatever `content` raises passes on, and takes the temporary file away first.
+    struct Abandon {
+        FileSystemCalls& calls;
+        int fd;
+        const char* name;
+        bool made = false;
+        ~Abandon()
+        {
+            if (!made) {
+                calls.close(fd);
+                calls.unlink(name);
+            }
+        }
+    } abandon{calls, fd, temporary.constData()};
     // After a failed write the rest of the content is made but not written.
     int writeFault = 0;
-    try {
-        content([&](std::string_view piece) {
-            if (writeFault == 0 && !writeAll(calls, fd, piece))
-                writeFault = errno;
-        });
-    } catch (...) {
-        calls.close(fd);
-        calls.unlink(temporary.constData());
-        throw;
-    }
+    content([&](std::string_view piece) {
+        if (writeFault == 0 && !writeAll(calls, fd, piece))
+            writeFault = errno;
+    });
+    abandon.made = true;
     errno = writeFault;
     if (writeFault != 0 || calls.fsync(fd) != 0)
         discard(true);
