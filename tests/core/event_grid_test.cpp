@@ -119,6 +119,31 @@ TEST(EventGrid, HoldsEventsOnTheFirstAndLastDaysHeld)
     addAt(root.get(), "Last", LastDateHeld, "Lunch", QTime(23, 59));
     EXPECT_EQ(names(EventGrid(root.get(), weekOf(FirstDateHeld, Qt::Monday), Meals).at(4, 1)), QStringList{"First"});
     EXPECT_EQ(names(EventGrid(root.get(), monthOf(LastDateHeld, Qt::Monday), {}).at(32, 0)), QStringList{"Last"});
+    EXPECT_FALSE(EventGrid(root.get(), weekOf(LastDateHeld, Qt::Monday), Meals).empty());
+    EXPECT_TRUE(EventGrid(root.get(), weekOf(QDate(2026, 12, 7), Qt::Monday), Meals).empty());
+}
+
+struct HeldWeeksCase {
+    Qt::DayOfWeek firstDay;
+    QDate first;
+    QDate last;
+};
+
+// The first and the last day held are Fridays.
+TEST(EventGrid, TheWholeWeeksHeldLieWithinTheFirstAndLastDaysHeld)
+{
+    const HeldWeeksCase cases[] = {
+        {Qt::Monday, QDate(100, 1, 4), QDate(9999, 12, 26)},
+        {Qt::Saturday, QDate(100, 1, 2), QDate(9999, 12, 31)},
+        {Qt::Friday, QDate(100, 1, 1), QDate(9999, 12, 30)},
+    };
+    for (const HeldWeeksCase& c : cases) {
+        SCOPED_TRACE(c.firstDay);
+        const ShownDays held = heldWeeks(c.firstDay);
+        EXPECT_EQ(held.first, c.first);
+        EXPECT_EQ(held.last(), c.last);
+        EXPECT_EQ(held.days % 7, 0);
+    }
 }
 
 TEST(EventChanges, MoveAndCopyKeepTheTimeAndTakeTheNewDayAndMeal)

@@ -3,6 +3,7 @@
 #include "recipes_fixture.h"
 
 #include "calendar/calendar_page.h"
+#include "calendar/copy_week_dialog.h"
 #include "calendar/event_dialog.h"
 #include "calendar/events.h"
 #include "calendar/plan_model.h"
@@ -14,6 +15,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
 #include <QSpinBox>
@@ -280,7 +282,7 @@ TEST_F(CalendarPlanTest, ADoubleClickAddsInAnEmptyPlaceAndEditsAnEvent)
     EXPECT_EQ(named("Eating out")->Meal, "Dinner");
 }
 
-TEST_F(CalendarPlanTest, AnEventRepeatsWeeklyAndAWeekIsCopiedOntoTheNext)
+TEST_F(CalendarPlanTest, AnEventRepeatsWeeklyAndAWeekIsCopiedOntoAWeekPicked)
 {
     plan->selectEvent(named("Bread"));
     answerNextDialog<ui::EventDialog>([](QDialog& dialog) {
@@ -293,6 +295,27 @@ TEST_F(CalendarPlanTest, AnEventRepeatsWeeklyAndAWeekIsCopiedOntoTheNext)
     EXPECT_EQ(shown(Today.addDays(8), Lunch), QStringList{"Bread"});
     EXPECT_TRUE(shown(Today.addDays(8), Dinner).isEmpty());
 
+    answerNextDialog<ui::CopyWeekDialog>([](QDialog& dialog) { click(dialog, "cancelButton"); });
+    trigger("copyWeekAction");
+    EXPECT_EQ(count("Bread"), 4) << "cancelled";
+    EXPECT_EQ(model->shown().first, Today.addDays(7));
+
+    answerNextDialog<ui::CopyWeekDialog>([](QDialog& dialog) {
+        auto* day = part<QDateEdit>(dialog, "targetDayEdit");
+        auto* ok = part<QPushButton>(dialog, "okButton");
+        auto* note = part<QLabel>(dialog, "targetNoteLabel");
+        EXPECT_EQ(part<QLabel>(dialog, "sourceLabel")->text(),
+                  "The events of the week from Sunday, December 20, 2026 to Saturday, December 26, 2026");
+        EXPECT_EQ(day->date(), Today.addDays(14)) << "the next week to start with";
+        EXPECT_EQ(note->text(),
+                  "The copies go to the days from Sunday, December 27, 2026 to Saturday, January 2, 2027.");
+        day->setDate(Today.addDays(9));
+        EXPECT_FALSE(ok->isEnabled());
+        EXPECT_EQ(note->text(), "That is the week shown: pick a day of another week.");
+        day->setDate(Today.addDays(17));
+        EXPECT_TRUE(ok->isEnabled()) << "a Wednesday picks its whole week";
+        click(dialog, "okButton");
+    });
     trigger("copyWeekAction");
     EXPECT_EQ(model->shown().first, Today.addDays(14)) << "the copy is shown";
     EXPECT_EQ(shown(Today.addDays(15), Lunch), (QStringList{"Bread", "Bread"})) << "copied onto the repeat";

@@ -4,6 +4,7 @@
 
 #include "app/caption_table.h"
 #include "app/help_window.h"
+#include "calendar/copy_week_dialog.h"
 #include "mail/certificate_dialog.h"
 #include "platform/network_state.h"
 #include "text/text_codec.h"
@@ -196,6 +197,15 @@ TEST_F(CaptionTableTest, EveryRowReachesALiveWidgetInEveryLanguage)
         ASSERT_NE(help, nullptr);
         expectCaptions(*help);
         help->close();
+
+        // Copy Week asks for a week only while the week shown has events.
+        bool copyWeekShown = false;
+        answerNextDialog<ui::CopyWeekDialog>([&](ui::CopyWeekDialog& dialog) {
+            copyWeekShown = true;
+            expectCaptions(dialog);
+        });
+        ui::CopyWeekDialog(program.props.texts(), program.main.get()).execute(QDate(2026, 12, 7));
+        EXPECT_TRUE(copyWeekShown);
 
         // A mail server's certificate shows only when a server sends one.
         bool shown = false;

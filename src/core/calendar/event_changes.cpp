@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "event_changes.h"
 
+#include "calendar/event_grid.h"
 #include "calendar/events.h"
 #include "model/item_tree.h"
 #include "text/date_time.h"
@@ -10,8 +11,6 @@
 namespace listrel {
 
 namespace {
-
-constexpr int DaysPerWeek = 7;
 
 void setFields(PEvent& event, const EventFields& fields)
 {

@@ -3,16 +3,11 @@
 
 #include "calendar/events.h"
 #include "model/text.h"
+#include "text/date_time.h"
 
 #include <algorithm>
 
 namespace listrel {
-
-namespace {
-
-constexpr int DaysPerWeek = 7;
-
-} // namespace
 
 QDate weekStart(QDate day, Qt::DayOfWeek firstDay)
 {
@@ -30,6 +25,17 @@ ShownDays monthOf(QDate day, Qt::DayOfWeek firstDay)
     const QDate start = weekStart(first, firstDay);
     const auto days = start.daysTo(first) + first.daysInMonth();
     return {start, static_cast<int>((days + DaysPerWeek - 1) / DaysPerWeek * DaysPerWeek)};
+}
+
+ShownDays heldWeeks(Qt::DayOfWeek firstDay)
+{
+    QDate first = weekStart(FirstDateHeld, firstDay);
+    if (first < FirstDateHeld)
+        first = first.addDays(DaysPerWeek);
+    QDate last = weekStart(LastDateHeld, firstDay).addDays(DaysPerWeek - 1);
+    if (last > LastDateHeld)
+        last = last.addDays(-DaysPerWeek);
+    return {first, static_cast<int>(first.daysTo(last)) + 1};
 }
 
 EventGrid::EventGrid(PItem* eventRoot, ShownDays shown, std::vector<Text> meals)
@@ -72,6 +78,11 @@ int EventGrid::tallestIn(int row) const
     for (int day = 0; day < shown_.days; ++day)
         tallest = std::max(tallest, at(day, row).size());
     return static_cast<int>(tallest);
+}
+
+bool EventGrid::empty() const
+{
+    return std::ranges::all_of(cells_, [](const std::vector<PEvent*>& cell) { return cell.empty(); });
 }
 
 } // namespace listrel

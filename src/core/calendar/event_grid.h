@@ -15,6 +15,8 @@
 
 namespace listrel {
 
+inline constexpr int DaysPerWeek = 7;
+
 // The days a view shows: `days` days from `first`.
 struct ShownDays {
     QDate first;
@@ -30,6 +32,8 @@ QDate weekStart(QDate day, Qt::DayOfWeek firstDay);
 ShownDays weekOf(QDate day, Qt::DayOfWeek firstDay);
 // The whole weeks that hold the month of `day`: four to six of them.
 ShownDays monthOf(QDate day, Qt::DayOfWeek firstDay);
+// The days of the whole weeks that lie within the dates held.
+ShownDays heldWeeks(Qt::DayOfWeek firstDay);
 
 class EventGrid {
 public:
@@ -53,6 +57,8 @@ public:
     Text mealIn(int row, const Text& ownMeal) const;
     // The largest number of events of any cell of the row.
     int tallestIn(int row) const;
+    // Whether no event falls on the days shown.
+    bool empty() const;
 
 private:
     ShownDays shown_;

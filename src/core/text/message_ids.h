@@ -334,10 +334,15 @@
     X(CalendarOtherMeals, 24946)  /* the week's row of events whose meal is none of the list's */                      \
     X(CalendarRecipePanel, 24947) /* above the recipes to drag onto the days */                                        \
     X(RepeatWeeklyLabel, 24948)   /* the event dialog's number of further weeks */                                     \
-    X(CopyWeekCommand, 24949)     /* copies the week shown onto the next */                                            \
+    X(CopyWeekCommand, 24949)     /* copies the week shown onto a week the user picks */                               \
     X(CopyWeekNothing, 24950)     /* ... when the week has no events */                                                \
     X(UndoCopyEvent, 24951)       /* the undo name of an event copied by a drag */                                     \
-    X(UndoCopyWeek, 24952)        /* the undo name of Copy Week */
+    X(UndoCopyWeek, 24952)        /* the undo name of Copy Week */                                                     \
+    X(CopyWeekTitle, 24953)       /* the Copy Week window's caption */                                                 \
+    X(CopyWeekSource, 24954)      /* ... %1 and %2 the first and last day of the week shown */                         \
+    X(CopyWeekToLabel, 24955)     /* ... the label of the day that picks the week to copy to */                        \
+    X(CopyWeekTarget, 24956)      /* ... %1 and %2 the first and last day of the week picked */                        \
+    X(CopyWeekSameWeek, 24957)    /* ... when the day picked lies in the week shown */
 
 // Undo and redo: the menu items and the names of the commands.
 #define LISTREL_MESSAGES_UNDO(X)                                                                                       \

@@ -18,6 +18,7 @@ constexpr ManualSection Sections[] = {
     {"ConflictDialog", "calendar.html", "conflicts"},
     {"EventDialog", "calendar.html", "event-dialog"},
     {"DaysDialog", "calendar.html", "week"},
+    {"CopyWeekDialog", "calendar.html", "repeats"},
     {"PreviewWindow", "printing.html", "preview"},
     {"RecipeTickDialog", "exchange.html", "choose-recipes"},
     {"ChooseCategoryDialog", "exchange.html", "new-products"},

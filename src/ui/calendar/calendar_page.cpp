@@ -8,6 +8,7 @@
 #include "calendar/event_columns.h"
 #include "calendar/events.h"
 #include "calendar/meal_plan.h"
+#include "copy_week_dialog.h"
 #include "days_dialog.h"
 #include "event_dialog.h"
 #include "plan_model.h"
@@ -30,12 +31,6 @@
 
 namespace listrel::ui {
 
-namespace {
-
-constexpr int DaysPerWeek = 7;
-
-} // namespace
-
 CalendarPage::CalendarPage(PProperties& props, RecipeToListDialogs& toList, QWidget* parent)
     : QWidget(parent)
     , ui(std::make_unique<Ui::CalendarPage>())
@@ -43,6 +38,7 @@ CalendarPage::CalendarPage(PProperties& props, RecipeToListDialogs& toList, QWid
     , texts_(props.texts())
     , toList_(toList)
     , daysDialog_(new DaysDialog(this))
+    , copyWeekDialog_(new CopyWeekDialog(texts_, this))
     , planModel_(new PlanModel(this))
 {
     ui->setupUi(this);
@@ -324,17 +320,21 @@ void CalendarPage::deleteOldEvents()
     showEvents();
 }
 
-// Copies the week shown onto the next one and shows that.
+// Copies the week shown onto a week the user picks and shows that.
 void CalendarPage::copyWeek()
 {
-    const UndoStep undoStep(this, msg::UndoCopyWeek);
-    const ShownDays week = planModel_->shown();
-    if (listrel::copyWeek(props_.Trees.EventTree.get(), week.first, week.first.addDays(DaysPerWeek)).empty()) {
+    if (!planModel_->showsEvents()) {
         MessageBox::show(window(), MessageBox::Icon::Information, texts_.text(msg::NoticeTitle),
                          texts_.text(msg::CopyWeekNothing));
         return;
     }
-    showDay(shownDay_.addDays(DaysPerWeek));
+    const UndoStep undoStep(this, msg::UndoCopyWeek);
+    const QDate from = planModel_->shown().first;
+    const std::optional<QDate> to = copyWeekDialog_->execute(from);
+    if (!to)
+        return;
+    listrel::copyWeek(props_.Trees.EventTree.get(), from, *to);
+    showDay(shownDay_.addDays(from.daysTo(*to)));
 }
 
 void CalendarPage::placeDroppedRecipe(const QString& name, const QModelIndex& cell)

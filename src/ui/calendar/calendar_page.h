@@ -20,6 +20,7 @@ namespace listrel::ui {
 
 class RecipeToListDialogs;
 class EventDialog;
+class CopyWeekDialog;
 class DaysDialog;
 class PlanModel;
 class PlanView;
@@ -80,6 +81,7 @@ private:
     // Made when first needed, with its captions.
     EventDialog* eventDialog_ = nullptr;
     DaysDialog* daysDialog_;
+    CopyWeekDialog* copyWeekDialog_;
     PlanModel* planModel_;
     QDate shownDay_;
     // Whether the recipe panel is to be filled again before it shows.

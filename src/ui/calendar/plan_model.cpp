@@ -9,12 +9,6 @@
 
 namespace listrel::ui {
 
-namespace {
-
-constexpr int DaysPerWeek = 7;
-
-} // namespace
-
 PlanModel::PlanModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 void PlanModel::show(Span span, QDate day, PItem* eventRoot, const PItem* recipeRoot, std::vector<Text> meals,

@@ -27,6 +27,7 @@ public:
               const QString& otherRow);
     Span shownSpan() const { return span_; }
     const ShownDays& shown() const { return grid_->shown(); }
+    bool showsEvents() const { return !grid_->empty(); }
     // The month a month view shows; in a week view, that of its first day.
     QDate month() const { return month_; }
 
