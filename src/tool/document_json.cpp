@@ -17,7 +17,7 @@ namespace {
 template <class T>
 void fieldMember(JsonWriter& json, std::string_view name, const T& value)
 {
-    if constexpr (std::is_same_v<T, Text>)
+    if constexpr (std::is_same_v<T, Text> || std::is_same_v<T, SparseText>)
         json.member(name, cp1252ToUtf8(value));
     else
         json.member(name, value);

@@ -27,7 +27,7 @@ inline std::string recipeSummary(const PItem* root)
             for (const PItem* child = recipe->FirstChild; child; child = child->Next)
                 if (const auto* ingredient = as<PIngredient>(child)) {
                     out << "  " << ingredient->amount() << '|' << ingredient->UnitName << '|'
-                        << (ingredient->Product ? ingredient->Product->Caption : ingredient->ProductNameText);
+                        << ingredientName(*ingredient);
                     if (!ingredient->Manner.empty())
                         out << '|' << ingredient->Manner;
                     out << '\n';

@@ -198,7 +198,8 @@ void expectAsRead(PItem* recipes)
         if (const Unit* unit = findUnit(ingredient->UnitName))
             ingredient->UnitName = unit->name;
         else if (!ingredient->UnitName.empty())
-            ingredient->ProductNameText = std::exchange(ingredient->UnitName, {}) + ' ' + ingredient->ProductNameText;
+            ingredient->ProductNameText =
+                std::exchange(ingredient->UnitName, {}) + ' ' + ingredient->ProductNameText.str();
         ingredient->Product = nullptr;
         return false;
     });

@@ -55,7 +55,7 @@ std::string productsOf(const PRecipe& recipe)
 {
     std::string products;
     for (const PItem* node = recipe.FirstChild; node; node = node->Next)
-        products += '|' + as<PIngredient>(node)->ProductNameText;
+        products.append("|").append(as<PIngredient>(node)->ProductNameText);
     return products;
 }
 

@@ -31,7 +31,7 @@ QJsonArray nodesOf(const QJsonObject& dump, int tree)
     return dump["trees"].toArray()[tree].toObject()["nodes"].toArray();
 }
 
-QString utf8(const Text& cp1252)
+QString utf8(std::string_view cp1252)
 {
     return QString::fromStdString(cp1252ToUtf8(cp1252));
 }

@@ -19,13 +19,6 @@ TextParagraph instructions(const PRecipe& recipe)
     return paragraph;
 }
 
-// The name an ingredient shows: its product's, or the name it was read
-// with when it has no product.
-const std::string& ingredientName(const PIngredient& ingredient)
-{
-    return ingredient.Product ? ingredient.Product->Caption : ingredient.ProductNameText;
-}
-
 void addFacts(DocumentModel& document, const PRecipe& recipe, const DocumentTexts& texts)
 {
     if (recipe.Servings > 0)

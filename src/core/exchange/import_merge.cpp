@@ -151,25 +151,28 @@ private:
         imported.Manner = std::move(manner);
         imported.Checked = true;
         imported.Marked = false;
-        Text().swap(imported.ProductNameText);
-        Text().swap(imported.CategoryNameText);
+        imported.ProductNameText.clear();
+        imported.CategoryNameText.clear();
         appendChild(recipe, std::move(node));
     }
 
     // The product the ingredient links, found, chosen or made; none when it is left out.
     PProduct* productFor(const PIngredient& imported, std::string& manner)
     {
-        const std::string& name = imported.ProductNameText;
+        const std::string_view name = imported.ProductNameText;
         if (PProduct* found = products_.exact(name))
             return found;
         if (const auto alias = aliases_.find(upperAscii(name)); alias != aliases_.end())
             return alias->second;
         PCat* named = containers_.find(imported.CategoryNameText);
         if (!asking_)
-            return newProduct(imported, name, named ? named : lastChosen_ ? lastChosen_ : untitledCategory());
+            return newProduct(imported, std::string(name),
+                              named             ? named
+                                  : lastChosen_ ? lastChosen_
+                                                : untitledCategory());
         PProduct* suggestion = products_.similar(name);
         if (named && !suggestion)
-            return newProduct(imported, name, named);
+            return newProduct(imported, std::string(name), named);
         return ask(imported, {name, manner, imported.CategoryNameText, suggestion}, manner);
     }
 

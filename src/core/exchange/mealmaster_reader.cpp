@@ -386,7 +386,7 @@ private:
             ingredient.Manner.append(" ").append(more);
             return;
         }
-        std::string text = ingredient.ProductNameText + ' ' + std::string(more);
+        std::string text = ingredient.ProductNameText.str().append(" ").append(more);
         ingredient.ProductNameText.clear();
         setName(ingredient, text);
     }

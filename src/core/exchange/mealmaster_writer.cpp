@@ -57,7 +57,7 @@ void writeIngredient(std::string& out, const PIngredient& ingredient, uint16_t s
     std::string name;
     if (!unit && !ingredient.UnitName.empty())
         name.append(ingredient.UnitName).append(" ");
-    name += ingredient.Product ? ingredient.Product->Caption : ingredient.ProductNameText;
+    name += ingredientName(ingredient);
     if (!ingredient.Manner.empty())
         name.append("; ").append(ingredient.Manner);
     writeName(out, name);

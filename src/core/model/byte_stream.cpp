@@ -5,10 +5,15 @@ namespace listrel {
 
 std::string ByteReader::text()
 {
+    return std::string(textView());
+}
+
+std::string_view ByteReader::textView()
+{
     const int32_t length = i32();
     if (length < 0 || static_cast<size_t>(length) > remaining())
         throw StreamReadError("string length out of range");
-    std::string result(bytes_.substr(pos_, static_cast<size_t>(length)));
+    const std::string_view result = bytes_.substr(pos_, static_cast<size_t>(length));
     pos_ += static_cast<size_t>(length);
     return result;
 }

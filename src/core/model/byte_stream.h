@@ -55,6 +55,8 @@ public:
 
     // A 32-bit byte count and that many bytes.
     std::string text();
+    // The same, as a view into the stream's bytes.
+    std::string_view textView();
 
 private:
     template <class T>

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "model/sparse_text.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // The item tree: every collection of the program (stores, categories and
 // products; recipe categories, recipes and ingredients; events; the three
@@ -89,9 +92,9 @@ public:
     int64_t Barcode = 0;
     DateTime CouponExpires = 0;
     Text Caption;
-    Text Comments;
-    Text PictureFile;
     Text UnitName;
+    SparseText Comments;
+    SparseText PictureFile;
 
     float amount() const { return amountOf(Amount, AmountNum, AmountDen); }
 };
@@ -133,8 +136,9 @@ public:
     uint16_t AmountDen = 0;
     Text UnitName;
     Text Manner;
-    Text CategoryNameText;
-    Text ProductNameText;
+    // The names an exchange file gives; a merged ingredient links its product instead.
+    SparseText CategoryNameText;
+    SparseText ProductNameText;
     PProduct* Product = nullptr;
     // The product number the ingredient's record carried when it was read;
     // the writer writes the linked product's number instead.
@@ -143,6 +147,13 @@ public:
 
     float amount() const { return amountOf(Amount, AmountNum, AmountDen); }
 };
+
+// The name an ingredient shows: its product's, or the name it was read
+// with while it links no product.
+inline std::string_view ingredientName(const PIngredient& ingredient)
+{
+    return ingredient.Product ? std::string_view(ingredient.Product->Caption) : ingredient.ProductNameText.view();
+}
 
 // One entry of a pick list (units, manners, meals).
 class PUnit final : public PItem {

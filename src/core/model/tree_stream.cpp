@@ -46,6 +46,8 @@ void readValue(ByteReader& in, T& value)
 {
     if constexpr (std::is_same_v<T, Text>)
         value = in.text();
+    else if constexpr (std::is_same_v<T, SparseText>)
+        value = in.textView();
     else if constexpr (std::is_same_v<T, bool>)
         value = in.flag();
     else
@@ -55,7 +57,7 @@ void readValue(ByteReader& in, T& value)
 template <class T>
 void writeValue(ByteWriter& out, const T& value)
 {
-    if constexpr (std::is_same_v<T, Text>)
+    if constexpr (std::is_same_v<T, Text> || std::is_same_v<T, SparseText>)
         out.text(value);
     else if constexpr (std::is_same_v<T, bool>)
         out.flag(value);

@@ -14,15 +14,6 @@
 
 namespace listrel::ui {
 
-namespace {
-
-const Text& nameOf(const PIngredient& ingredient)
-{
-    return ingredient.Product ? ingredient.Product->Caption : ingredient.ProductNameText;
-}
-
-} // namespace
-
 IngredientModel::IngredientModel(QObject* parent)
     : QAbstractTableModel(parent)
     , captions_(ColumnCount)
@@ -41,7 +32,7 @@ void IngredientModel::setRecipe(PRecipe* recipe)
                 rows_.push_back(ingredient);
         // In the order of the names as shown, the ingredients of one name as the recipe holds them.
         std::stable_sort(rows_.begin(), rows_.end(), [](const PIngredient* a, const PIngredient* b) {
-            return shownBefore(nameOf(*a), nameOf(*b));
+            return shownBefore(ingredientName(*a), ingredientName(*b));
         });
     }
     endResetModel();
@@ -56,8 +47,8 @@ PIngredient* IngredientModel::ingredient(const QModelIndex& index) const
 int IngredientModel::rowNamed(const QString& name) const
 {
     const Text stored = storedText(name);
-    const auto found =
-        std::find_if(rows_.begin(), rows_.end(), [&](const PIngredient* row) { return nameOf(*row) == stored; });
+    const auto found = std::find_if(rows_.begin(), rows_.end(),
+                                    [&](const PIngredient* row) { return ingredientName(*row) == stored; });
     // A name the data cannot hold names no ingredient.
     return found == rows_.end() || shownText(stored) != name ? -1 : static_cast<int>(found - rows_.begin());
 }
@@ -99,7 +90,7 @@ QVariant IngredientModel::data(const QModelIndex& index, int role) const
     case Qt::DisplayRole:
         switch (column) {
         case Name:
-            return shownText(nameOf(*shown));
+            return shownText(ingredientName(*shown));
         case Amount:
             return recipe_ ? shownAmount(*shown, *recipe_, QLocale()) : QString();
         case Unit:

@@ -169,7 +169,7 @@ QStringList ingredientsWith(const RecipeNutrition& nutrition, NutritionGap gap)
         if (entry.gap != gap)
             continue;
         const PIngredient& ingredient = *entry.ingredient;
-        const QString name = shownText(ingredient.Product ? ingredient.Product->Caption : ingredient.ProductNameText);
+        const QString name = shownText(ingredientName(ingredient));
         if (!names.contains(name))
             names.append(name);
     }

@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace listrel {
+
+// A text that most nodes leave empty, in one pointer: an empty one holds no
+// memory, a filled one its length and bytes. A product's comments and
+// picture, and an imported ingredient's names, take 24 bytes less each than
+// a std::string, which counts for the millions of nodes a large import holds.
+class SparseText {
+public:
+    SparseText() = default;
+    SparseText(std::string_view text) { assign(text); }
+    SparseText(const char* text) { assign(text); }
+    SparseText(const SparseText& other) { assign(other.view()); }
+    SparseText(SparseText&& other) noexcept = default;
+    SparseText& operator=(const SparseText& other)
+    {
+        if (this != &other)
+            assign(other.view());
+        return *this;
+    }
+    SparseText& operator=(SparseText&& other) noexcept = default;
+    SparseText& operator=(std::string_view text)
+    {
+        assign(text);
+        return *this;
+    }
+    SparseText& operator=(const char* text) { return *this = std::string_view(text); }
+
+    std::string_view view() const;
+    operator std::string_view() const { return view(); }
+    std::string str() const { return std::string(view()); }
+    bool empty() const { return !bytes_; }
+    std::size_t size() const { return view().size(); }
+    void clear() { bytes_.reset(); }
+
+    friend bool operator==(const SparseText& a, std::string_view b) { return a.view() == b; }
+
+private:
+    void assign(std::string_view text);
+
+    // The length, then the bytes; none for an empty text.
+    std::unique_ptr<char[]> bytes_;
+};
+
+} // namespace listrel
