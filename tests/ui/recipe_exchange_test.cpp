@@ -640,6 +640,14 @@ TEST_F(RecipeExchangeTest, TheSummaryCountsWhatWasReadAndSavesTheListOfSkippedRe
     EXPECT_EQ(readWholeFile(saved),
               "Recipes left out of the import\r\n"
               "Line 25: The title line went missing. (it has no title)\r\n");
+
+    // Without a list the window fits the summary, and grows again for the next list.
+    const int withList = summary()->height();
+    importAll(writeFile("whole.mmf", TwoRecipes));
+    EXPECT_FALSE(part<QPlainTextEdit>(*summary(), "skippedList")->isVisible());
+    EXPECT_LT(summary()->height(), withList / 2);
+    importAll(path);
+    EXPECT_GE(summary()->height(), summary()->sizeHint().height());
 }
 
 TEST_F(RecipeExchangeTest, TheImportMenuBelongsToTheRecipesPage)

@@ -32,6 +32,12 @@ void ImportSummaryDialog::present(const ImportMergeResult& merged, const MealMas
     ui->skippedList->setPlainText(anySkipped ? shownText(skippedRecipesText(skipped_, texts_)) : QString());
     ui->skippedList->setVisible(anySkipped);
     ui->saveListButton->setVisible(anySkipped);
+    // Without the list of skipped recipes the window fits the summary; with
+    // it, it grows again to give the list room.
+    if (anySkipped)
+        resize(size().expandedTo(sizeHint()));
+    else
+        adjustSize();
     show();
     raise();
     activateWindow();
