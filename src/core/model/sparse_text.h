@@ -15,8 +15,7 @@ namespace listrel {
 class SparseText {
 public:
     SparseText() = default;
-    SparseText(std::string_view text) { assign(text); }
-    SparseText(const char* text) { assign(text); }
+    explicit SparseText(std::string_view text) { assign(text); }
     SparseText(const SparseText& other) { assign(other.view()); }
     SparseText(SparseText&& other) noexcept = default;
     SparseText& operator=(const SparseText& other)
@@ -31,7 +30,6 @@ public:
         assign(text);
         return *this;
     }
-    SparseText& operator=(const char* text) { return *this = std::string_view(text); }
 
     std::string_view view() const;
     operator std::string_view() const { return view(); }
@@ -41,6 +39,7 @@ public:
     void clear() { bytes_.reset(); }
 
     friend bool operator==(const SparseText& a, std::string_view b) { return a.view() == b; }
+    friend bool operator==(const SparseText& a, const SparseText& b) { return a.view() == b.view(); }
 
 private:
     void assign(std::string_view text);
