@@ -20,7 +20,9 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTimer>
+
 #include <QToolButton>
+#include <memory>
 
 namespace listrel::test {
 namespace {
@@ -175,6 +177,39 @@ TEST_F(CalendarPlanTest, ARecipeDraggedOntoACellIsPlannedForThatDayAndMeal)
 
     drop(recipes->dragData(scones), Today.addDays(3), Other);
     EXPECT_EQ(shown(Today.addDays(3), Other), QStringList{"Scones"}) << "planned without a meal";
+}
+
+// The calendar's page button opens the calendar in a view of days for a
+// recipe dragged from the recipes page, which is then dropped on a day.
+TEST_F(CalendarPlanTest, ARecipeDraggedFromTheRecipesPageGoesThroughTheCalendarButtonOntoADay)
+{
+    QTest::mouseClick(find<QToolButton>("listViewButton"), Qt::LeftButton);
+    QTest::keyClick(program.main.get(), Qt::Key_2, Qt::ControlModifier);
+    auto* tree = find<QTreeWidget>("recipeTree");
+    const QList<QTreeWidgetItem*> scones = tree->findItems("Scones", Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_EQ(scones.size(), 1);
+    const QModelIndex category = tree->indexFromItem(scones.front()->parent());
+    std::unique_ptr<QMimeData> categoryData(tree->model()->mimeData({category}));
+    EXPECT_FALSE(categoryData->hasFormat("application/x-listrel-recipe")) << "a category is no recipe";
+
+    QMimeData* data = tree->model()->mimeData({tree->indexFromItem(scones.front())});
+    EXPECT_EQ(data->data("application/x-listrel-recipe"), "Scones");
+    EXPECT_TRUE(data->hasFormat(tree->model()->mimeTypes().front())) << "the tree's own move data stays";
+
+    auto* button = find<QToolButton>("calendarPageButton");
+    QDragEnterEvent categoryEnter(QPoint(5, 5), Qt::CopyAction | Qt::MoveAction, categoryData.get(), Qt::LeftButton,
+                                  {});
+    QApplication::sendEvent(button, &categoryEnter);
+    EXPECT_FALSE(calendar->isVisible()) << "only a recipe opens the calendar";
+
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction | Qt::MoveAction, data, Qt::LeftButton, {});
+    QApplication::sendEvent(button, &enter);
+    EXPECT_FALSE(enter.isAccepted()) << "the button itself takes no drop";
+    EXPECT_TRUE(calendar->isVisible());
+    EXPECT_EQ(calendar->view(), CalendarViewChoice::Week);
+    drop(data, Today.addDays(4), Dinner);
+    ASSERT_NE(named("Scones"), nullptr);
+    EXPECT_EQ(shown(Today.addDays(4), Dinner), QStringList{"Scones"});
 }
 
 TEST_F(CalendarPlanTest, DraggingAnEventMovesItAndWithCtrlCopiesIt)

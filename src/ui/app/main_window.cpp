@@ -29,6 +29,7 @@
 #include "mail/mail_command.h"
 #include "model/node_path.h"
 #include "options_dialog.h"
+#include "page_drag_opener.h"
 #include "platform/clock.h"
 #include "platform/file_dialog.h"
 #include "platform/icons.h"
@@ -38,6 +39,7 @@
 #include "platform/undo_history.h"
 #include "platform/values_reset.h"
 #include "recipes/pick_list_dialog.h"
+#include "recipes/recipe_drag.h"
 #include "recipes/recipe_to_list_dialogs.h"
 #include "recipes/recipes_page.h"
 #include "restore_backup_dialog.h"
@@ -144,6 +146,10 @@ void MainWindow::addPages()
     ui->recipesTabLayout->addWidget(recipes_);
     ui->calendarTabLayout->addWidget(calendar_);
     connect(recipes_, &RecipesPage::entryChanged, this, &MainWindow::showRecipeMenus);
+    new PageDragOpener(ui->calendarPageButton, RecipeMimeType, [this] {
+        showPage(MainPage::Calendar);
+        calendar_->showPlan();
+    });
     connect(grocery_, &GroceryPage::totalsChanged, this, [this](const QString& price, const QString& energy) {
         statusPanels_[1]->setText(price);
         statusPanels_[2]->setText(energy);

@@ -163,6 +163,12 @@ void CalendarPage::showView(CalendarViewChoice view)
         shownView()->setFocus();
 }
 
+void CalendarPage::showPlan()
+{
+    if (view() == CalendarViewChoice::List)
+        showView(CalendarViewChoice::Week);
+}
+
 void CalendarPage::showDay(QDate day)
 {
     if (!day.isValid())

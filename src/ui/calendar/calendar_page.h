@@ -51,6 +51,8 @@ public:
     PlanView* planView() const;
     CalendarViewChoice view() const;
     void showView(CalendarViewChoice view);
+    // Shows days to plan on: the week view when the list is shown.
+    void showPlan();
     // The day whose week or month the plan shows.
     QDate shownDay() const { return shownDay_; }
     void showDay(QDate day);

@@ -2,9 +2,8 @@
 #include "plan_view.h"
 
 #include "plan_model.h"
-#include "recipe_choice.h"
-
 #include "platform/text_edge.h"
+#include "recipes/recipe_drag.h"
 
 #include <QApplication>
 #include <QDrag>

@@ -5,9 +5,12 @@
 #include "platform/icons.h"
 #include "platform/node_item.h"
 #include "platform/text_edge.h"
+#include "recipes/recipe_drag.h"
 
 #include <QHash>
 #include <QMimeData>
+
+#include <memory>
 
 namespace listrel::ui {
 
@@ -45,14 +48,8 @@ RecipeDragTree::RecipeDragTree(QWidget* parent) : QTreeWidget(parent)
 
 QMimeData* RecipeDragTree::dragData(const QList<QTreeWidgetItem*>& items) const
 {
-    for (const QTreeWidgetItem* item : items)
-        if (const auto* recipe = nodeAs<PRecipe>(item)) {
-            auto* data = new QMimeData;
-            data->setData(RecipeMimeType, shownText(recipe->Caption).toUtf8());
-            data->setText(shownText(recipe->Caption));
-            return data;
-        }
-    return nullptr;
+    auto data = std::make_unique<QMimeData>();
+    return addRecipeDragData(*data, items) ? data.release() : nullptr;
 }
 
 QStringList RecipeDragTree::mimeTypes() const

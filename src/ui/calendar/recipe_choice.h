@@ -10,9 +10,6 @@
 
 namespace listrel::ui {
 
-// What a dragged recipe carries: its name, UTF-8.
-inline constexpr char RecipeMimeType[] = "application/x-listrel-recipe";
-
 // Fills `view` with elements of its own for the categories and recipes
 // below `recipeRoot`, without ingredients, the first category expanded.
 void fillRecipeChoices(QTreeWidget* view, PItem* recipeRoot);
