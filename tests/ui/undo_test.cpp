@@ -2,6 +2,7 @@
 #include "modal_dialog.h"
 #include "recipes_fixture.h"
 
+#include "calendar/copy_week_dialog.h"
 #include "calendar/event_dialog.h"
 #include "commands.h"
 #include "exchange/recipe_exchange.h"
@@ -14,8 +15,10 @@
 #include "platform/undo_history.h"
 #include "recipes/ingredient_panel.h"
 #include "recipes/servings_dialog.h"
+#include "text/date_time.h"
 
 #include <QComboBox>
+#include <QDateEdit>
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -23,6 +26,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeView>
 
 #include <functional>
@@ -399,6 +403,15 @@ std::vector<UndoCase> UndoTest::commands()
                  QTest::mouseClick(part<QPushButton>(dialog, "okButton"), Qt::LeftButton);
              });
              t.trigger("editEventAction");
+         }},
+        {"Copy Week",
+         [](UndoTest& t) {
+             t.show(MainPage::Calendar);
+             QTest::mouseClick(t.find<QToolButton>("weekViewButton"), Qt::LeftButton);
+             t.find<QDateEdit>("shownDayEdit")->setDate(toQDateTime(47000.5).date());
+             answerNextDialog<ui::CopyWeekDialog>(
+                 [](QDialog& dialog) { QTest::mouseClick(part<QPushButton>(dialog, "okButton"), Qt::LeftButton); });
+             t.trigger("copyWeekAction");
          }},
     };
 }
