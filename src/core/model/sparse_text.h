@@ -9,9 +9,10 @@
 namespace listrel {
 
 // A text that most nodes leave empty, in one pointer: an empty one holds no
-// memory, a filled one its length and bytes. A product's comments and
-// picture, and an imported ingredient's names, take 24 bytes less each than
-// a std::string, which counts for the millions of nodes a large import holds.
+// memory, a filled one its length and bytes, which come from the node memory
+// like the nodes. A product's comments and picture, and an imported
+// ingredient's names, take 24 bytes less each than a std::string, which
+// counts for the millions of nodes a large import holds.
 class SparseText {
 public:
     SparseText() = default;
@@ -44,8 +45,13 @@ public:
 private:
     void assign(std::string_view text);
 
+    // Gives the bytes back to the node memory they came from.
+    struct Release {
+        void operator()(char* bytes) const noexcept;
+    };
+
     // The length, then the bytes; none for an empty text.
-    std::unique_ptr<char[]> bytes_;
+    std::unique_ptr<char[], Release> bytes_;
 };
 
 } // namespace listrel

@@ -17,6 +17,9 @@ ImportSummaryDialog::ImportSummaryDialog(const Texts& texts, QWidget* parent)
     , texts_(texts)
 {
     ui->setupUi(this);
+    // Wide enough that a line of the summary does not wrap when the window fits it.
+    constexpr int SummaryCharacters = 48;
+    ui->summaryLabel->setMinimumWidth(ui->summaryLabel->fontMetrics().averageCharWidth() * SummaryCharacters);
     connect(ui->okButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(ui->saveListButton, &QPushButton::clicked, this, &ImportSummaryDialog::onSaveListClicked);
 }
