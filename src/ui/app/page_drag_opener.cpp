@@ -5,6 +5,8 @@
 #include <QDragEnterEvent>
 #include <QMimeData>
 
+#include <utility>
+
 namespace listrel::ui {
 
 PageDragOpener::PageDragOpener(QAbstractButton* button, const char* format, std::function<void()> open)
