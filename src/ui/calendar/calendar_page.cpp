@@ -38,7 +38,6 @@ CalendarPage::CalendarPage(PProperties& props, RecipeToListDialogs& toList, QWid
     , texts_(props.texts())
     , toList_(toList)
     , daysDialog_(new DaysDialog(this))
-    , copyWeekDialog_(new CopyWeekDialog(texts_, this))
     , planModel_(new PlanModel(this))
 {
     ui->setupUi(this);
@@ -227,6 +226,16 @@ EventDialog& CalendarPage::eventDialog()
     return *eventDialog_;
 }
 
+// Made when first asked for, so that the start does not wait for it.
+CopyWeekDialog& CalendarPage::copyWeekDialog()
+{
+    if (!copyWeekDialog_) {
+        copyWeekDialog_ = new CopyWeekDialog(texts_, this);
+        applyCaptions(texts_, {copyWeekDialog_});
+    }
+    return *copyWeekDialog_;
+}
+
 PEvent* CalendarPage::selectedEvent() const
 {
     if (view() != CalendarViewChoice::List)
@@ -336,7 +345,7 @@ void CalendarPage::copyWeek()
     }
     const UndoStep undoStep(this, msg::UndoCopyWeek);
     const QDate from = planModel_->shown().first;
-    const std::optional<QDate> to = copyWeekDialog_->execute(from);
+    const std::optional<QDate> to = copyWeekDialog().execute(from);
     if (!to)
         return;
     listrel::copyWeek(props_.Trees.EventTree.get(), from, *to);

@@ -59,6 +59,7 @@ public:
 
 private:
     EventDialog& eventDialog();
+    CopyWeekDialog& copyWeekDialog();
     PEvent* selectedEvent() const;
     void selectEvent(const PEvent* event);
     void refreshCommands();
@@ -83,7 +84,7 @@ private:
     // Made when first needed, with its captions.
     EventDialog* eventDialog_ = nullptr;
     DaysDialog* daysDialog_;
-    CopyWeekDialog* copyWeekDialog_;
+    CopyWeekDialog* copyWeekDialog_ = nullptr;
     PlanModel* planModel_;
     QDate shownDay_;
     // Whether the recipe panel is to be filled again before it shows.
